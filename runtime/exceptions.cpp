@@ -1,0 +1,49 @@
+#include "exceptions.h"
+
+#include <cerrno>
+
+namespace runtime {
+
+EInOutError::EInOutError(int error_code)
+    : Exception(io_error_message(error_code)), code_(error_code) {}
+
+EListError::EListError() : Exception("Unable to insert a line") {}
+
+EZeroDivide::EZeroDivide() : Exception("Floating point division by zero") {}
+
+EInvalidOp::EInvalidOp() : Exception("Invalid floating point operation") {}
+
+std::string io_error_message(int error_code) {
+    switch (error_code) {
+    case 2: return "File not found";
+    case 3: return "Invalid filename";
+    case 4: return "Too many open files";
+    case 5: return "File access denied";
+    default: return "I/O error " + std::to_string(error_code);
+    }
+}
+
+int io_error_code_from_errno(int errno_value) {
+    switch (errno_value) {
+    case ENOENT: return 2;
+    case ENOTDIR:
+    case ENAMETOOLONG: return 3;
+    case EMFILE:
+    case ENFILE: return 4;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return 5;
+    case ENOSPC: return 112;
+    // errno 5 would read as "File access denied"; a device error gets the
+    // code the programs' message numbering gives it.
+    case EIO: return 1117;
+    default: return errno_value;
+    }
+}
+
+void raise_io_error_from_errno(int errno_value) {
+    throw EInOutError(io_error_code_from_errno(errno_value));
+}
+
+}  // namespace runtime

@@ -1,0 +1,30 @@
+#include "record_line.h"
+
+#include "runtime/int_text.h"
+
+namespace table_files {
+
+void parse_record_line(std::string_view line, const std::function<void(std::int32_t)>& on_value) {
+    std::size_t start = 0;
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
+        on_value(runtime::str_to_int(line.substr(start, comma - start)));
+        start = comma + 1;
+    }
+}
+
+std::vector<std::int32_t> parse_record_line(std::string_view line) {
+    std::vector<std::int32_t> values;
+    parse_record_line(line, [&](std::int32_t v) { values.push_back(v); });
+    return values;
+}
+
+std::string format_record_line(std::span<const std::int32_t> values) {
+    std::string line;
+    for (auto v : values) {
+        line += runtime::int_to_str(v);
+        line += ',';
+    }
+    return line;
+}
+
+}  // namespace table_files

@@ -1,0 +1,23 @@
+#pragma once
+// One record line: every value is followed by a comma. Reading converts the
+// text before each comma and drops whatever follows the last comma.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace table_files {
+
+// Hands each value of the line to on_value as soon as it is converted, so a
+// text that is not an integer (EConvertError) stops with the values before
+// it already delivered.
+void parse_record_line(std::string_view line, const std::function<void(std::int32_t)>& on_value);
+
+std::vector<std::int32_t> parse_record_line(std::string_view line);
+
+std::string format_record_line(std::span<const std::int32_t> values);
+
+}  // namespace table_files

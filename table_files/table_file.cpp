@@ -1,0 +1,80 @@
+#include "table_file.h"
+
+#include "record_line.h"
+#include "runtime/code_page.h"
+#include "runtime/exceptions.h"
+#include "runtime/int_text.h"
+#include "runtime/text_file.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace table_files {
+
+namespace {
+
+bool is_skipped(std::string_view line, int row) {
+    const auto position = static_cast<std::size_t>(row);
+    return line.size() >= position && line[position - 1] == '!';
+}
+
+[[noreturn]] void refuse_count(const std::string& file_name, std::int32_t count, int capacity) {
+    throw runtime::ERefused(runtime::ansi_to_utf8(file_name) + ": число записей " + std::to_string(count) +
+                            " вне допустимых пределов (от 0 до " + std::to_string(capacity) +
+                            "). Файл не загружен, данные не изменены.");
+}
+
+}  // namespace
+
+void read_record_file(const std::string& file_name, int capacity,
+                      const std::function<void(std::int32_t count)>& on_count,
+                      const std::function<void(int row, std::string_view line)>& store_row) {
+    runtime::TextFileReader file(file_name);
+    const std::int32_t count = runtime::str_to_int(file.read_line());
+    if (count < 0 || count > capacity) refuse_count(file_name, count, capacity);
+    on_count(count);
+    for (int row = 1; row <= count; ++row) {
+        const std::string line = file.read_line();
+        if (!is_skipped(line, row)) store_row(row, line);
+    }
+}
+
+void read_table(const std::string& file_name, TRecordTable& table) {
+    read_record_file(
+        file_name, table.capacity(), [&](std::int32_t count) { table.set_count(count); },
+        [&](int row, std::string_view line) {
+            int field = 0;
+            parse_record_line(line, [&](std::int32_t value) {
+                if (++field <= table.width()) table.set_cell(row, field, value);
+            });
+        });
+}
+
+void write_table(const std::string& file_name, const TRecordTable& table, int fields_written) {
+    runtime::SafeFileWriter file(file_name);
+    file.write_line(runtime::int_to_str(table.count()));
+    const int rows = std::clamp(table.count(), 0, table.capacity());
+    const int fields = std::clamp(fields_written, 0, table.width());
+    std::vector<std::int32_t> values(static_cast<std::size_t>(fields));
+    for (int row = 1; row <= rows; ++row) {
+        for (int field = 1; field <= fields; ++field)
+            values[static_cast<std::size_t>(field - 1)] = table.cell(row, field);
+        file.write_line(format_record_line(values));
+    }
+    file.commit();
+}
+
+void read_names(const std::string& file_name, TNameList& names, int n) {
+    runtime::TextFileReader file(file_name);
+    const int last = std::min(n, names.capacity());
+    for (int i = 1; i <= last; ++i) names.set_name(i, file.read_line());
+}
+
+void write_names(const std::string& file_name, const TNameList& names, int n) {
+    runtime::SafeFileWriter file(file_name);
+    const int last = std::min(n, names.capacity());
+    for (int i = 1; i <= last; ++i) file.write_line(names.name(i));
+    file.commit();
+}
+
+}  // namespace table_files
