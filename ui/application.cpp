@@ -1,0 +1,56 @@
+#include "application.h"
+
+#include "fonts.h"
+#include "runtime/exceptions.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace ui {
+
+namespace {
+
+void show_in_message_box(MessageKind kind, const QString& text) {
+    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+MessageSink& sink() {
+    static MessageSink current = show_in_message_box;
+    return current;
+}
+
+}  // namespace
+
+MessageSink set_message_sink(MessageSink new_sink) {
+    MessageSink previous = std::move(sink());
+    sink() = new_sink ? std::move(new_sink) : MessageSink(show_in_message_box);
+    return previous;
+}
+
+void show_error(const QString& text) { sink()(MessageKind::Error, text); }
+
+void show_message(const QString& text) { sink()(MessageKind::Information, text); }
+
+void guarded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        show_error(QString::fromUtf8(e.what()));
+    } catch (...) {
+        show_error(QStringLiteral("Unknown error"));
+    }
+}
+
+TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(argc, argv) {
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+    install_font_substitutes();
+}
+
+int TApplication::run() { return QApplication::exec(); }
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+// The application object, its message sink, and the guard through which
+// every event caused by the user enters the programs.
+//
+// Events that code causes are plain nested calls of the handlers; events
+// the user causes (typing, choosing, clicking, timer ticks) arrive as Qt
+// signals and enter through guarded(), which runs the handler and hands the
+// message of any failure to the sink. No exception ever crosses a Qt frame.
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+
+namespace ui {
+
+enum class MessageKind { Error, Information };
+
+using MessageSink = std::function<void(MessageKind, const QString& text)>;
+
+// Where messages go: a message box in the programs (the default), a
+// recorder in tests. Returns the previous sink.
+MessageSink set_message_sink(MessageSink sink);
+
+// Shows a failure's message as the application's default handler does.
+void show_error(const QString& text);
+// The plain message box of a handler.
+void show_message(const QString& text);
+
+// Runs a handler for an event the user caused; a failure ends the handler
+// and its message is shown.
+void guarded(const std::function<void()>& handler);
+
+// Initialises Qt for one of the programs: the fonts the windows ask for,
+// and the application's name.
+class TApplication {
+public:
+    TApplication(int& argc, char** argv, const QString& title);
+    int run();
+
+private:
+    QApplication app_;
+};
+
+}  // namespace ui

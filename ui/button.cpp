@@ -1,0 +1,15 @@
+#include "button.h"
+
+#include "application.h"
+
+namespace ui {
+
+TButton::TButton(QWidget* parent, Bounds b, const QString& caption) : TControl(parent, b) {
+    widget_->setText(caption);
+    widget_->setAutoDefault(false);
+    QObject::connect(widget_, &QPushButton::clicked, widget_, [this] {
+        if (OnClick) guarded(OnClick);
+    });
+}
+
+}  // namespace ui

@@ -1,0 +1,108 @@
+#include "combo_box.h"
+
+#include "application.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace ui {
+
+namespace {
+
+// Return in the edit line does nothing in these windows; Qt would treat it
+// as choosing an entry (twice).
+class SwallowReturn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontSpec& font)
+    : TControl(parent, b), colour_(widget_->palette().color(QPalette::Base)) {
+    widget_->setEditable(true);
+    widget_->setInsertPolicy(QComboBox::NoInsert);
+    widget_->setCompleter(nullptr);
+    widget_->setFont(make_font(font));
+    widget_->view()->setFont(make_font(font));
+    widget_->lineEdit()->installEventFilter(new SwallowReturn(widget_));
+    widget_->lineEdit()->setText(text);
+    widget_->lineEdit()->setCursorPosition(0);
+    QObject::connect(widget_, &QComboBox::activated, widget_, [this](int position) { user_chose(position); });
+    QObject::connect(widget_->lineEdit(), &QLineEdit::textEdited, widget_,
+                     [this](const QString& typed) { user_typed(typed); });
+}
+
+void TComboBox::clear_items() {
+    const QSignalBlocker block(widget_);
+    const QString shown = qtext();
+    widget_->clear();
+    widget_->lineEdit()->setText(shown);
+    index_ = -1;
+}
+
+void TComboBox::add_item(const QString& text) {
+    const QSignalBlocker block(widget_);
+    const QString shown = qtext();
+    widget_->addItem(text);
+    if (index_ < 0) {
+        // Qt selects the first entry of an empty list; this box does not.
+        widget_->setCurrentIndex(-1);
+        widget_->lineEdit()->setText(shown);
+    }
+}
+
+void TComboBox::set_items(const std::vector<QString>& items) {
+    clear_items();
+    for (const auto& item : items) add_item(item);
+}
+
+void TComboBox::set_item_index(int position) {
+    const QSignalBlocker block(widget_);
+    if (position >= 0 && position < widget_->count()) {
+        index_ = position;
+        widget_->setCurrentIndex(position);
+        widget_->lineEdit()->setText(widget_->itemText(position));
+    } else {
+        index_ = -1;
+        widget_->setCurrentIndex(-1);
+        widget_->lineEdit()->clear();
+    }
+    widget_->lineEdit()->setCursorPosition(0);
+}
+
+QString TComboBox::qtext() const { return widget_->lineEdit()->text(); }
+
+void TComboBox::set_max_length(int characters) { widget_->lineEdit()->setMaxLength(characters); }
+
+void TComboBox::set_colour(const QColor& colour) {
+    colour_ = colour;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    widget_->setPalette(palette);
+    widget_->lineEdit()->setPalette(palette);
+}
+
+void TComboBox::user_chose(int position) {
+    index_ = position;
+    if (OnChange) guarded(OnChange);
+}
+
+void TComboBox::user_typed(const QString& typed) {
+    index_ = widget_->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (OnChange) guarded(OnChange);
+}
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+// A drop-down combo box: a list of entries and an edit line.
+//
+// The selected position is the entry chosen last, or the entry whose text
+// the user typed exactly; typed text that matches no entry leaves no entry
+// selected (-1). Setting the position from code runs no change event; a
+// position outside the list selects nothing and empties the edit line.
+// Choosing an entry or typing runs the change event through the guard.
+
+#include "control.h"
+#include "fonts.h"
+
+#include <QComboBox>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+class TComboBox : public TControl<QComboBox> {
+public:
+    TComboBox(QWidget* parent, Bounds b, const QString& text, const FontSpec& font = {});
+
+    void clear_items();
+    void add_item(const QString& text);
+    void set_items(const std::vector<QString>& items);
+    int item_count() const { return widget_->count(); }
+    QString item(int position) const { return widget_->itemText(position); }
+
+    int item_index() const noexcept { return index_; }
+    void set_item_index(int position);
+
+    QString qtext() const;
+    void set_dropdown_count(int entries) { widget_->setMaxVisibleItems(entries); }
+    void set_max_length(int characters);
+
+    QColor colour() const { return colour_; }
+    void set_colour(const QColor& colour);
+
+    std::function<void()> OnChange;
+
+private:
+    void user_chose(int position);
+    void user_typed(const QString& text);
+
+    int index_ = -1;
+    QColor colour_;
+};
+
+}  // namespace ui

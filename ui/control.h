@@ -1,0 +1,41 @@
+#pragma once
+// What every control of a window shares: its place in the window (left,
+// top, width, height in pixels) and its enabled state.
+
+#include <QWidget>
+
+namespace ui {
+
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Marks a widget as a graphic control (label, bevel): the window stacks
+// such controls beneath its windowed controls, as the designs expect.
+void mark_graphic_control(QWidget* widget);
+bool is_graphic_control(const QWidget* widget);
+
+template <class Widget>
+class TControl {
+public:
+    Widget* widget() const noexcept { return widget_; }
+    bool enabled() const { return widget_->isEnabled(); }
+    void set_enabled(bool on) { widget_->setEnabled(on); }
+    bool visible() const { return widget_->isVisible(); }
+    QRect bounds() const { return widget_->geometry(); }
+
+protected:
+    TControl(QWidget* parent, Bounds b) : widget_(new Widget(parent)) {
+        widget_->setGeometry(b.left, b.top, b.width, b.height);
+    }
+    ~TControl() = default;
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    Widget* widget_;  // owned by the parent window
+};
+
+}  // namespace ui

@@ -1,0 +1,31 @@
+#pragma once
+// A one-line edit box. Its change event runs on every change of the text,
+// typed by the user (through the guard) or set by code (as a direct nested
+// call); setting the text it already shows is no change.
+
+#include "control.h"
+#include "fonts.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <string>
+
+namespace ui {
+
+class TEdit : public TControl<QLineEdit> {
+public:
+    TEdit(QWidget* parent, Bounds b, const QString& text, const FontSpec& font = {});
+
+    QString qtext() const { return widget_->text(); }
+    // The text as Windows-1251 bytes; see to_ansi.
+    std::string text() const;
+
+    void set_text(const QString& text);
+    void set_text(const std::string& ansi);
+    void set_text(const char*) = delete;  // say which: QStringLiteral or std::string
+
+    std::function<void()> OnChange;
+};
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#include "fonts.h"
+
+#include <QStringList>
+
+namespace ui {
+
+void install_font_substitutes() {
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Palatino Linotype"),
+                               {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"),
+                                QStringLiteral("URW Palladio L"), QStringLiteral("DejaVu Serif")});
+}
+
+QFont make_font(const FontSpec& spec) {
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPixelSize(spec.pixel_height);
+    font.setBold(spec.bold);
+    return font;
+}
+
+}  // namespace ui

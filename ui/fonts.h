@@ -1,0 +1,23 @@
+#pragma once
+// Fonts by family and pixel height, as the windows name them. The families
+// the windows were designed with are mapped to metric-alike fonts that
+// Debian ships.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+namespace ui {
+
+void install_font_substitutes();
+
+struct FontSpec {
+    const char* family = "MS Sans Serif";
+    int pixel_height = 11;
+    bool bold = false;
+    QColor colour = Qt::black;
+};
+
+QFont make_font(const FontSpec& spec);
+
+}  // namespace ui

@@ -1,0 +1,49 @@
+#include "form.h"
+
+#include "control.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+TForm::TForm(const FormLook& look) : QWidget(nullptr), placement_(look.placement) {
+    setWindowTitle(look.caption);
+    setFont(make_font(look.font));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, look.colour);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (look.border == BorderStyle::None) {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        resize(look.width, look.height);
+    } else {
+        resize(look.width - kFrameWidth, look.height - kFrameHeight);
+    }
+    move(look.left, look.top);
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    if (!shown_once_) {
+        shown_once_ = true;
+        stack_graphic_controls_below();
+        if (placement_ == Placement::ScreenCentre) {
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QRect area = screen->availableGeometry();
+                move(area.center() - rect().center());
+            }
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+// Labels and bevels are drawn beneath the edit boxes, lists and buttons,
+// whatever order they were made in.
+void TForm::stack_graphic_controls_below() {
+    for (QObject* child : children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !is_graphic_control(widget)) widget->raise();
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#pragma once
+// The window of a program: caption, place on the screen, size, border,
+// colour, font and icon. Each program's TForm1 derives from it and holds
+// its controls as members, declared in the order of its control table.
+
+#include "fonts.h"
+
+#include <QIcon>
+#include <QWidget>
+
+namespace ui {
+
+enum class BorderStyle { Sizeable, None };
+
+enum class Placement { AsDesigned, ScreenCentre };
+
+struct FormLook {
+    QString caption;
+    int left = 0;
+    int top = 0;
+    // The outer size of a sizeable window includes its frame and caption
+    // bar; a window without border gives its client size.
+    int width = 0;
+    int height = 0;
+    BorderStyle border = BorderStyle::Sizeable;
+    Placement placement = Placement::AsDesigned;
+    QColor colour;
+    FontSpec font;
+};
+
+class TForm : public QWidget {
+public:
+    explicit TForm(const FormLook& look);
+
+    // Size of the frame and caption bar that a sizeable window adds
+    // around its client area.
+    static constexpr int kFrameWidth = 8;
+    static constexpr int kFrameHeight = 27;
+
+    // The client position of the window on the screen.
+    QPoint client_origin() const { return mapToGlobal(QPoint(0, 0)); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void stack_graphic_controls_below();
+    Placement placement_;
+    bool shown_once_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,43 @@
+#pragma once
+// A caption drawn on the window: fixed size, its own background (or none),
+// font and colour, optional click.
+
+#include "control.h"
+#include "fonts.h"
+
+#include <QLabel>
+
+#include <functional>
+
+namespace ui {
+
+class ClickableLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> on_click;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+struct LabelLook {
+    FontSpec font;
+    QColor background = Qt::transparent;  // transparent: the window shows through
+    bool centred = false;
+    bool auto_size = false;
+};
+
+class TLabel : public TControl<ClickableLabel> {
+public:
+    TLabel(QWidget* parent, Bounds b, const QString& caption, const LabelLook& look);
+
+    QString caption() const { return widget_->text(); }
+    void set_caption(const QString& text);
+
+    std::function<void()> OnClick;
+
+private:
+    bool auto_size_;
+};
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#pragma once
+// A list box of one-line entries. Its click event runs when the user moves
+// the selection with the mouse or the keyboard, not when code does.
+
+#include "control.h"
+
+#include <QListWidget>
+
+#include <functional>
+
+namespace ui {
+
+class TListBox : public TControl<QListWidget> {
+public:
+    TListBox(QWidget* parent, Bounds b, int item_height = 13);
+
+    int item_count() const { return widget_->count(); }
+    QString item(int position) const;
+    void add_item(const QString& text);
+    void set_items(const std::vector<QString>& items);
+    // Replaces the entry at position, appends when position equals the
+    // number of entries, and raises EListError beyond; the selection stays.
+    void set_item(int position, const QString& text);
+
+    int item_index() const;
+    void set_item_index(int position);
+
+    std::function<void()> OnClick;
+
+private:
+    void user_selected();
+    int selected_ = -1;
+};
+
+}  // namespace ui

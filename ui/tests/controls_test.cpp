@@ -1,0 +1,118 @@
+#include "runtime/exceptions.h"
+#include "ui/combo_box.h"
+#include "ui/edit.h"
+#include "ui/list_box.h"
+#include "ui/testing/window_test.h"
+#include "ui/text.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ui;
+using ui::testing::MessageRecorder;
+
+class Controls : public ::testing::Test {
+protected:
+    Controls() { window.resize(400, 300); window.show(); }
+    QWidget window;
+    MessageRecorder messages;
+};
+
+TEST_F(Controls, EditChangeRunsForUserAndCodeButNotForTheSameText) {
+    TEdit edit(&window, {0, 0, 100, 24}, QStringLiteral("1"));
+    QStringList seen;
+    edit.OnChange = [&] { seen << edit.qtext(); };
+    ui::testing::type_text(edit, QStringLiteral("23"));
+    edit.set_text(QStringLiteral("abc"));
+    edit.set_text(QStringLiteral("abc"));
+    EXPECT_EQ(seen, (QStringList{"12", "123", "abc"}));
+}
+
+TEST_F(Controls, CodeCausedEventsAreNestedCallsAndFailuresReachTheCaller) {
+    TEdit edit(&window, {0, 0, 100, 24}, QStringLiteral("1"));
+    edit.OnChange = [] { throw runtime::EConvertError("'x' is not a valid integer value"); };
+    EXPECT_THROW(edit.set_text(QStringLiteral("x")), runtime::EConvertError);
+    EXPECT_TRUE(messages.errors().isEmpty());
+    // Typed by the user, the same failure ends in the message sink.
+    ui::testing::type_text(edit, QStringLiteral("y"));
+    EXPECT_EQ(messages.errors(), QStringList{"'x' is not a valid integer value"});
+}
+
+TEST_F(Controls, ComboPositionFromCodeRunsNoChange) {
+    TComboBox combo(&window, {0, 0, 150, 24}, QStringLiteral("initial"));
+    int changes = 0;
+    combo.OnChange = [&] { ++changes; };
+    combo.set_items({"a", "b", "c"});
+    EXPECT_EQ(combo.item_index(), -1);
+    EXPECT_EQ(combo.qtext(), "initial");
+    combo.set_item_index(2);
+    EXPECT_EQ(combo.qtext(), "c");
+    combo.set_item_index(7);  // outside the list
+    EXPECT_EQ(combo.item_index(), -1);
+    EXPECT_EQ(combo.qtext(), "");
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(Controls, ComboChoosingAndTyping) {
+    TComboBox combo(&window, {0, 0, 150, 24}, QString());
+    combo.set_items({"alpha", "beta"});
+    QList<int> seen;
+    combo.OnChange = [&] { seen << combo.item_index(); };
+    ui::testing::choose(combo, 1);
+    EXPECT_EQ(combo.qtext(), "beta");
+    ui::testing::type_into(combo, QStringLiteral("alpha"));  // five keystrokes
+    ui::testing::type_into(combo, QStringLiteral("zz"));
+    EXPECT_EQ(seen, (QList<int>{1, -1, -1, -1, -1, 0, -1, -1}));
+    EXPECT_EQ(combo.item_count(), 2) << "typed text never becomes an entry";
+}
+
+TEST_F(Controls, ComboColour) {
+    TComboBox combo(&window, {0, 0, 150, 24}, QString());
+    combo.set_colour(QColor(255, 255, 0));
+    EXPECT_EQ(combo.colour(), QColor(255, 255, 0));
+    const QImage pixels = ui::testing::grab(combo.widget());
+    EXPECT_EQ(pixels.pixelColor(10, 12), QColor(255, 255, 0));
+}
+
+TEST_F(Controls, ListSetItemReplacesAppendsOrFails) {
+    TListBox list(&window, {0, 0, 150, 200});
+    list.set_item(0, QStringLiteral("a"));
+    list.set_item(1, QStringLiteral("b"));
+    list.set_item_index(1);
+    list.set_item(0, QStringLiteral("A"));
+    EXPECT_THROW(list.set_item(3, QStringLiteral("d")), runtime::EListError);
+    EXPECT_EQ(list.item_count(), 2);
+    EXPECT_EQ(list.item(0), "A");
+    EXPECT_EQ(list.item_index(), 1) << "the selection stays";
+}
+
+TEST_F(Controls, ListClickOnlyWhenTheUserMovesTheSelection) {
+    TListBox list(&window, {0, 0, 150, 200});
+    list.set_items({"a", "b", "c"});
+    QList<int> seen;
+    list.OnClick = [&] { seen << list.item_index(); };
+    list.set_item_index(0);
+    list.widget()->setFocus();
+    ui::testing::select_entry(list, 2);
+    ui::testing::select_entry(list, 2);  // no move, no event
+    QTest::keyClick(list.widget(), Qt::Key_Up);
+    EXPECT_EQ(seen, (QList<int>{2, 1}));
+}
+
+TEST_F(Controls, UnmappableTypedCharacterIsNamed) {
+    TEdit edit(&window, {0, 0, 100, 24}, QStringLiteral("Меч ✓"));
+    try {
+        (void)edit.text();
+        FAIL();
+    } catch (const runtime::ERefused& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("«✓»"))) << e.what();
+    }
+    edit.set_text(std::string("\xCC\xE5\xF7 \x98"));
+    EXPECT_EQ(edit.text(), "\xCC\xE5\xF7 \x98");
+}
+
+}  // namespace
