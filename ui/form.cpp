@@ -46,4 +46,13 @@ void TForm::stack_graphic_controls_below() {
     }
 }
 
+void set_tab_order(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous) QWidget::setTabOrder(previous, widget);
+        else widget->setFocus(Qt::OtherFocusReason);
+        previous = widget;
+    }
+}
+
 }  // namespace ui

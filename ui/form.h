@@ -49,4 +49,8 @@ private:
     bool shown_once_ = false;
 };
 
+// Sets the keyboard focus order: the first widget is tab place 0 and holds
+// the focus when the window opens.
+void set_tab_order(std::initializer_list<QWidget*> widgets);
+
 }  // namespace ui

@@ -24,6 +24,30 @@ QString MessageRecorder::take_errors() {
     return joined;
 }
 
+namespace {
+
+// QTest types only ASCII by key; other characters go as key events that
+// carry their text, as a keyboard layout would send them.
+void type_keys(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) QTest::keyClick(widget, ch.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
+void press_access_key(QWidget* focus, QChar letter) {
+    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+    // Through the window, so that Qt's shortcut handling sees the key.
+    QWidget* window = focus->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    focus->setFocus();
+    QTest::sendKeyEvent(QTest::Click, focus->window()->windowHandle(), key, QString(letter), Qt::AltModifier);
+    QTest::qWait(200);  // a button pressed by its key shows itself down briefly, then clicks
+}
+
 void click(TButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
 
 void click_at(QWidget* widget, QPoint position) {
@@ -33,14 +57,14 @@ void click_at(QWidget* widget, QPoint position) {
 void type_text(TEdit& edit, const QString& text) {
     edit.widget()->setFocus();
     edit.widget()->end(false);
-    QTest::keyClicks(edit.widget(), text);
+    type_keys(edit.widget(), text);
 }
 
 void replace_text(TEdit& edit, const QString& text) {
     edit.widget()->setFocus();
     edit.widget()->selectAll();
     if (text.isEmpty()) QTest::keyClick(edit.widget(), Qt::Key_Delete);
-    else QTest::keyClicks(edit.widget(), text);
+    else type_keys(edit.widget(), text);
 }
 
 void clear_text(TEdit& edit) {
@@ -71,7 +95,7 @@ void type_into(TComboBox& combo, const QString& text) {
     line->setFocus();
     line->selectAll();
     if (text.isEmpty()) QTest::keyClick(line, Qt::Key_Delete);
-    else QTest::keyClicks(line, text);
+    else type_keys(line, text);
 }
 
 void select_entry(TListBox& list, int position) {

@@ -46,6 +46,7 @@ void press_backspace(TEdit& edit);                      // at the end of the tex
 void choose(TComboBox& combo, int position);            // from the drop-down list
 void type_into(TComboBox& combo, const QString& text);  // replaces the edit line
 void select_entry(TListBox& list, int position);        // a mouse click on it
+void press_access_key(QWidget* focus, QChar letter);    // Alt + the letter
 
 // The pixels of a widget as they are drawn now.
 QImage grab(QWidget* widget);

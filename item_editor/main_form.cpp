@@ -1,0 +1,175 @@
+#include "main_form.h"
+
+#include "ui/application.h"
+#include "ui/text.h"
+#include "window_icon.h"
+
+namespace item_editor {
+
+namespace {
+
+ui::FormLook window_look() {
+    ui::FormLook look;
+    look.caption = QStringLiteral("ItemEditor");
+    look.left = 335;
+    look.top = 162;
+    look.width = 688;
+    look.height = 392;
+    look.placement = ui::Placement::ScreenCentre;
+    look.colour = ui::colours::clBtnFace;
+    look.font = {"MS Sans Serif", 11};
+    return look;
+}
+
+// Background of the quality box by quality position; the basic edition
+// knows the first four.
+const QColor kQualityColours[] = {
+    {128, 128, 128}, {0, 255, 0}, {0, 0, 255}, {255, 0, 255}, {255, 255, 0}, {255, 0, 0},
+};
+
+struct AbilityPreset {
+    std::array<int, 4> abilities;  // positions for abil_type1 to abil_type4
+};
+
+// The first four ability boxes that an item type brings, by type position.
+AbilityPreset preset_for_type(int type_position) {
+    switch (type_position) {
+    case 0:   // "Однор. оружие"
+    case 1:   // "Двуручн. оружие"
+    case 11:  // "Посох"
+        return {{1, 2, 0, 0}};
+    case 2:  // "Щит"
+        return {{3, 8, 9, 0}};
+    case 3:  // "Шлем"
+    case 4:  // "Нагрудник"
+        return {{3, 0, 0, 0}};
+    case 9:  // "Стрелк. оружие"
+        return {{1, 2, 26, 0}};
+    default:
+        return {{0, 0, 0, 0}};
+    }
+}
+
+std::vector<QString> to_entries(const std::vector<const char*>& texts) {
+    std::vector<QString> entries;
+    for (const char* text : texts) entries.push_back(QString::fromUtf8(text));
+    return entries;
+}
+
+}  // namespace
+
+TForm1::TForm1(Edition edition) : ui::TForm(window_look()), edition_(edition) {
+    setWindowIcon(item_editor_icon());
+    type_form.set_items(to_entries(item_types(edition)));
+    type_form.set_dropdown_count(16);
+    q_form.set_items(to_entries(qualities(edition)));
+    if (edition == Edition::Basic) q_form.set_item_index(0);
+    for (auto* box : ability_boxes()) box->set_dropdown_count(10);
+    ListBox1.widget()->setFont(font());
+    Label14.widget()->setCursor(Qt::PointingHandCursor);
+
+    fields_ = {
+        {2, &icon_form},      {3, &type_form, 1},   {4, &lvl_form},     {5, &add_lvl_form},
+        {6, &q_form, 1},      {7, &add_q_form},     {8, &abil_type1},   {9, &power1},
+        {10, &plus1},         {11, &abil_type2},    {12, &power2},      {13, &plus2},
+        {14, &abil_type3},    {15, &power3},        {16, &plus3},       {17, &abil_type4},
+        {18, &power4},        {19, &plus4},         {20, &abil_type5},  {21, &power5},
+        {22, &plus5},         {23, &Random_abil_power_form},            {24, &Random_abil_plus_form},
+    };
+
+    name_form.OnChange = [this] { Name_formChange(); };
+    type_form.OnChange = [this] { type_formChange(); };
+    q_form.OnChange = [this] { q_formChange(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    button_save.OnClick = [this] { button_saveClick(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    ListBox1.OnClick = [this] { ListBox1Click(); };
+    Label14.OnClick = [this] { Label14Click(); };
+
+    ui::set_tab_order({abil_type1.widget(), abil_type2.widget(), abil_type3.widget(), abil_type4.widget(),
+                       abil_type5.widget(), power1.widget(), power2.widget(), power3.widget(),
+                       power4.widget(), power5.widget(), plus1.widget(), plus2.widget(), plus3.widget(),
+                       plus4.widget(), plus5.widget(), q_form.widget(), add_q_form.widget(),
+                       lvl_form.widget(), add_lvl_form.widget(), Button1.widget(), button_save.widget(),
+                       icon_form.widget(), ListBox1.widget(), Button2.widget(),
+                       Random_abil_power_form.widget(), type_form.widget(),
+                       Random_abil_plus_form.widget(), name_form.widget()});
+
+    ui::guarded([this] { FormCreate(); });
+}
+
+std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
+    return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};
+}
+
+TItemValues TForm1::window_values() const {
+    return {name_form.text(), ui::read_fields(fields_)};
+}
+
+void TForm1::loader() {
+    name_form.set_text(items.names.name(items.current));
+    ui::show_fields(fields_, items.records, items.current);
+    for (int record = 1; record <= items.count(); ++record)
+        ListBox1.set_item(record - 1, ui::to_qstring(items.item_list_text(record)));
+    colour_quality();
+}
+
+void TForm1::colour_quality() {
+    const int position = q_form.item_index();
+    const int known = static_cast<int>(qualities(edition_).size());
+    if (position >= 0 && position < known) q_form.set_colour(kQualityColours[position]);
+}
+
+void TForm1::FormCreate() {
+    button_save.set_enabled(false);
+    for (auto* box : ability_boxes()) box->clear_items();
+    for (int number = 1; number <= kAbilityEntries; ++number)
+        for (auto* box : ability_boxes()) box->add_item(QString::fromUtf8(ability_catalogue_text(number)));
+    for (auto* box : ability_boxes()) box->set_item_index(0);
+    items.current = 1;
+}
+
+void TForm1::Button1Click() {
+    button_save.set_enabled(true);
+    items.load_items();
+    loader();
+}
+
+void TForm1::button_saveClick() { items.save_items(window_values()); }
+
+void TForm1::Button2Click() {
+    items.check_save_allowed();
+    items.add_item();
+    button_saveClick();
+    Button1Click();
+}
+
+void TForm1::ListBox1Click() {
+    button_saveClick();
+    items.current = ListBox1.item_index() + 1;
+    loader();
+}
+
+void TForm1::Name_formChange() {
+    const int position = items.current - 1;
+    // The entry can only be missing after a load of fewer records than the
+    // current record's number; then there is nothing to rename.
+    if (position >= 0 && position <= ListBox1.item_count()) ListBox1.set_item(position, name_form.qtext());
+}
+
+void TForm1::q_formChange() { colour_quality(); }
+
+void TForm1::type_formChange() {
+    const auto boxes = ability_boxes();
+    for (int n = 0; n < 4; ++n) boxes[static_cast<std::size_t>(n)]->set_item_index(0);
+    const AbilityPreset preset = preset_for_type(type_form.item_index());
+    for (int n = 0; n < 4; ++n)
+        boxes[static_cast<std::size_t>(n)]->set_item_index(preset.abilities[static_cast<std::size_t>(n)]);
+}
+
+void TForm1::Label14Click() {
+    ui::show_message(QStringLiteral("ItemEditor — редактор предметов.\n"
+                                    "Сделано в Кузне миров для авторов игры."));
+}
+
+}  // namespace item_editor

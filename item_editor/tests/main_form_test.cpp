@@ -1,0 +1,322 @@
+#include "item_editor/main_form.h"
+#include "runtime/exceptions.h"
+#include "runtime/text_file.h"
+#include "test_support/working_folder.h"
+#include "ui/testing/window_test.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+using item_editor::Edition;
+using item_editor::TForm1;
+using test_support::crlf;
+using test_support::read_file;
+using test_support::write_file;
+namespace user = ui::testing;
+
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Three items: a sword of quality 2, a shield of quality 5, a ring with
+// abilities beyond the list (27, 30, -1).
+const char* kSword = "1,11,1,4,2,2,1,1,5,1,2,12,0,0,0,0,0,0,0,0,0,0,0,0,";
+const char* kShield = "1,12,3,6,1,5,0,3,8,1,8,5,0,9,12,2,0,0,0,0,0,0,3,4,";
+const char* kRing = "1,13,6,9,0,0,0,27,1,1,30,2,2,-1,3,3,0,0,0,0,0,0,0,0,";
+
+void write_three_items() {
+    write_file("items_file.prf", crlf({"3", kSword, kShield, kRing}));
+    write_file("items_name_file.prf", crlf({"\xCC\xE5\xF7", "\xD9\xE8\xF2", "\xCA\xEE\xEB\xFC\xF6\xEE"}));
+}
+
+class ItemWindow : public testing::Test {
+protected:
+    explicit ItemWindow(Edition edition = Edition::Full) : form(edition) { form.show(); }
+
+    std::array<ui::TComboBox*, 5> abilities() {
+        return {&form.abil_type1, &form.abil_type2, &form.abil_type3, &form.abil_type4, &form.abil_type5};
+    }
+    QStringList list_entries() {
+        QStringList entries;
+        for (int i = 0; i < form.ListBox1.item_count(); ++i) entries << form.ListBox1.item(i);
+        return entries;
+    }
+
+    test_support::WorkingFolder folder;
+    user::MessageRecorder messages;
+    TForm1 form;
+};
+
+class BasicItemWindow : public ItemWindow {
+protected:
+    BasicItemWindow() : ItemWindow(Edition::Basic) {}
+};
+
+TEST_F(ItemWindow, StartsWithItsDesignedTexts) {
+    EXPECT_EQ(form.windowTitle(), "ItemEditor");
+    EXPECT_EQ(form.size(), QSize(688 - 8, 392 - 27));
+    EXPECT_FALSE(form.button_save.enabled());
+    EXPECT_EQ(form.name_form.qtext(), "1");
+    EXPECT_EQ(form.add_lvl_form.qtext(), "3");
+    EXPECT_EQ(form.type_form.qtext(), "Однор. оружие");
+    EXPECT_EQ(form.type_form.item_index(), -1);
+    EXPECT_EQ(form.type_form.item_count(), 13);
+    EXPECT_EQ(form.q_form.item_index(), -1);
+    EXPECT_EQ(form.q_form.item_count(), 6);
+    for (auto* box : abilities()) {
+        EXPECT_EQ(box->qtext(), "---нет-----");
+        EXPECT_EQ(box->item_count(), 30);
+        EXPECT_EQ(box->item(26), "Дальность");
+        EXPECT_EQ(box->item(29), "");
+    }
+    EXPECT_EQ(form.ListBox1.item_count(), 0);
+    EXPECT_TRUE(form.abil_type1.widget()->hasFocus() || !form.isActiveWindow());
+    EXPECT_EQ(form.button_save.caption(), "&Сохранить");
+}
+
+TEST_F(BasicItemWindow, OffersTwelveTypesAndFourQualities) {
+    EXPECT_EQ(form.type_form.item_count(), 12);
+    EXPECT_EQ(form.q_form.item_count(), 4);
+    EXPECT_EQ(form.q_form.item_index(), 0);
+    EXPECT_EQ(form.q_form.qtext(), "Обычное");
+}
+
+TEST_F(ItemWindow, RoadOfOneEdit) {
+    write_three_items();
+    user::click(form.Button1);
+    EXPECT_TRUE(form.button_save.enabled());
+    EXPECT_EQ(list_entries(), (QStringList{"id:1   Меч", "id:2   Щит", "id:3   Кольцо"}));
+    EXPECT_EQ(form.name_form.qtext(), "Меч");
+    EXPECT_EQ(form.icon_form.qtext(), "11");
+    EXPECT_EQ(form.type_form.qtext(), "Однор. оружие");
+    EXPECT_EQ(form.q_form.qtext(), "Высокое");
+    EXPECT_EQ(form.abil_type2.qtext(), "+Задержка атаки");
+    EXPECT_EQ(form.power2.qtext(), "12");
+
+    // Typing the name renames the list entry at every keystroke.
+    user::type_text(form.name_form, QStringLiteral("!"));
+    EXPECT_EQ(form.ListBox1.item(0), "Меч!");
+    user::type_text(form.name_form, QStringLiteral(", кривой"));
+    EXPECT_EQ(form.ListBox1.item(0), "Меч!, кривой");
+
+    // Every kind of field.
+    user::replace_text(form.icon_form, QStringLiteral("$1F"));
+    user::replace_text(form.lvl_form, QStringLiteral("-7"));
+    user::choose(form.type_form, 9);  // "Стрелк. оружие": the preset comes with it
+    EXPECT_EQ(form.abil_type3.qtext(), "Дальность");
+    user::choose(form.q_form, 3);
+    user::choose(form.abil_type5, 18);
+    user::replace_text(form.plus5, QStringLiteral("4"));
+    user::replace_text(form.Random_abil_plus_form, QStringLiteral("9"));
+
+    // Selecting the next item saves the shown one first, then shows it.
+    user::select_entry(form.ListBox1, 1);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("items_file.prf"),
+              crlf({"3", "1,31,10,-7,2,4,1,1,5,1,2,12,0,26,0,0,0,0,0,18,0,4,0,9,", kShield, kRing}));
+    EXPECT_EQ(read_file("items_name_file.prf"),
+              crlf({"\xCC\xE5\xF7!, \xEA\xF0\xE8\xE2\xEE\xE9", "\xD9\xE8\xF2", "\xCA\xEE\xEB\xFC\xF6\xEE"}));
+    EXPECT_EQ(form.items.current, 2);
+    EXPECT_EQ(form.name_form.qtext(), "Щит");
+    EXPECT_EQ(list_entries().front(), "id:1   Меч!, кривой");
+
+    // "+" adds a record at the end and keeps showing the current one.
+    user::click(form.Button2);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(list_entries().back(), "id:4   ");
+    EXPECT_EQ(form.name_form.qtext(), "Щит");
+    EXPECT_EQ(read_file("items_file.prf").substr(0, 3), "4\r\n");
+    EXPECT_TRUE(read_file("items_file.prf").ends_with("1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,\r\n"));
+    EXPECT_TRUE(read_file("items_name_file.prf").ends_with("\r\n\r\n"));
+
+    // Save by its access key, Alt+С.
+    user::replace_text(form.name_form, QStringLiteral("Щит дубовый"));
+    user::press_access_key(form.name_form.widget(), QChar(0x0421));
+    EXPECT_TRUE(contains(read_file("items_name_file.prf"), "\xD9\xE8\xF2 \xE4\xF3\xE1\xEE\xE2\xFB\xE9\r\n"));
+}
+
+TEST_F(ItemWindow, ValuesOutsideTheListsShowNothingAndAreSavedBackSo) {
+    write_three_items();
+    user::click(form.Button1);
+    user::select_entry(form.ListBox1, 2);  // the ring: quality 0, abilities 27, 30, -1
+    EXPECT_EQ(form.q_form.item_index(), -1);
+    EXPECT_EQ(form.abil_type1.item_index(), 27);
+    EXPECT_EQ(form.abil_type1.qtext(), "");
+    EXPECT_EQ(form.abil_type2.item_index(), -1);
+    user::click(form.button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(read_file("items_file.prf").ends_with("1,13,6,9,0,0,0,27,1,1,-1,2,2,-1,3,3,0,0,0,0,0,0,0,0,\r\n"));
+}
+
+struct QualityCase {
+    Edition edition;
+    int quality;          // field 6 of the record shown
+    QColor colour;        // of q_form afterwards; invalid: kept as it was
+};
+
+TEST(ItemWindowColours, QualityColoursInBothEditions) {
+    const QColor kept;
+    const QualityCase cases[] = {
+        {Edition::Full, 1, {128, 128, 128}},  {Edition::Full, 2, {0, 255, 0}},   {Edition::Full, 3, {0, 0, 255}},
+        {Edition::Full, 4, {255, 0, 255}},    {Edition::Full, 5, {255, 255, 0}}, {Edition::Full, 6, {255, 0, 0}},
+        {Edition::Full, 0, kept},             {Edition::Full, 7, kept},          {Edition::Basic, 4, {255, 0, 255}},
+        {Edition::Basic, 5, kept},            {Edition::Basic, 6, kept},         {Edition::Basic, 0, kept},
+    };
+    for (const auto& c : cases) {
+        test_support::WorkingFolder folder;
+        user::MessageRecorder messages;
+        TForm1 form(c.edition);
+        form.show();
+        // Record 1 is green; record 2 has the quality under test.
+        write_file("items_file.prf", crlf({"2", "1,1,1,1,1,2,1,", ("1,1,1,1,1," + std::to_string(c.quality) + ",1,").c_str()}));
+        write_file("items_name_file.prf", "");
+        user::click(form.Button1);
+        EXPECT_EQ(form.q_form.colour(), QColor(0, 255, 0));
+        user::select_entry(form.ListBox1, 1);
+        ASSERT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(form.q_form.colour(), c.colour.isValid() ? c.colour : QColor(0, 255, 0))
+            << "quality " << c.quality << (c.edition == Edition::Basic ? " basic" : " full");
+    }
+}
+
+TEST_F(ItemWindow, ChoosingAQualityColoursTheBox) {
+    const QColor before = form.q_form.colour();
+    user::type_into(form.q_form, QStringLiteral("Нечто"));
+    EXPECT_EQ(form.q_form.colour(), before);
+    user::choose(form.q_form, 5);
+    EXPECT_EQ(form.q_form.colour(), QColor(255, 0, 0));
+    EXPECT_EQ(user::grab(form.q_form.widget()).pixelColor(20, 12), QColor(255, 0, 0));
+}
+
+TEST_F(ItemWindow, AbilityPresetsOfEveryItemType) {
+    using A = std::array<int, 4>;
+    const A presets[] = {
+        {1, 2, 0, 0}, {1, 2, 0, 0}, {3, 8, 9, 0}, {3, 0, 0, 0}, {3, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0},
+        {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 26, 0}, {0, 0, 0, 0}, {1, 2, 0, 0}, {0, 0, 0, 0},
+    };
+    for (int type = 0; type < 13; ++type) {
+        for (auto* box : abilities()) box->set_item_index(5);
+        form.power1.set_text(QStringLiteral("7"));
+        user::choose(form.type_form, type);
+        for (std::size_t n = 0; n < 4; ++n)
+            EXPECT_EQ(abilities()[n]->item_index(), presets[type][n]) << "type " << type << " box " << n + 1;
+        EXPECT_EQ(form.abil_type5.item_index(), 5) << "the fifth box is never preset";
+        EXPECT_EQ(form.power1.qtext(), "7");
+    }
+    // Typed text that names no type clears the four boxes.
+    user::type_into(form.type_form, QStringLiteral("Ничто"));
+    for (std::size_t n = 0; n < 4; ++n) EXPECT_EQ(abilities()[n]->item_index(), 0);
+}
+
+TEST_F(ItemWindow, NonIntegerTextStopsTheSelectionBeforeAnyFileIsTouched) {
+    write_three_items();
+    user::click(form.Button1);
+    const std::string records = read_file("items_file.prf");
+    user::clear_text(form.power1);
+    user::select_entry(form.ListBox1, 2);
+    EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value");
+    EXPECT_EQ(read_file("items_file.prf"), records);
+    EXPECT_EQ(form.items.current, 1);
+    EXPECT_EQ(form.name_form.qtext(), "Меч");
+    EXPECT_EQ(form.power1.qtext(), "");
+    EXPECT_EQ(form.ListBox1.item_index(), 2) << "the selection has moved all the same";
+    // Fixing the text and saving again stores and writes everything.
+    user::type_text(form.power1, QStringLiteral("6"));
+    user::click(form.button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(contains(read_file("items_file.prf"), "\r\n1,11,1,4,2,2,1,1,6,1,"));
+}
+
+TEST_F(ItemWindow, UnmappableCharacterStopsTheSave) {
+    write_three_items();
+    user::click(form.Button1);
+    const std::string names = read_file("items_name_file.prf");
+    user::type_text(form.name_form, QStringLiteral(" ✓"));
+    user::click(form.button_save);
+    EXPECT_TRUE(messages.take_errors().contains(QStringLiteral("«✓»")));
+    EXPECT_EQ(read_file("items_name_file.prf"), names);
+}
+
+TEST_F(ItemWindow, MissingFileOnLoadLeavesTheWindowAsItWas) {
+    user::replace_text(form.name_form, QStringLiteral("Черновик"));
+    user::click(form.Button1);
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_TRUE(form.button_save.enabled());
+    EXPECT_EQ(form.name_form.qtext(), "Черновик");
+    // With neither file there, "+" creates both; the new record is the
+    // current one, so it takes the window's values (no type, no quality).
+    user::click(form.Button2);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("items_file.prf"), crlf({"1", "1,1,0,1,3,0,3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"}));
+    EXPECT_EQ(read_file("items_name_file.prf"), crlf({"\xD7\xE5\xF0\xED\xEE\xE2\xE8\xEA"}));
+}
+
+TEST_F(ItemWindow, FailedWriteLeavesTheOldFilesWhole) {
+    write_three_items();
+    user::click(form.Button1);
+    const std::string records = read_file("items_file.prf");
+    const std::string names = read_file("items_name_file.prf");
+    runtime::set_write_fault_for_tests([](const std::string&) { return ENOSPC; });
+    user::replace_text(form.lvl_form, QStringLiteral("50"));
+    user::click(form.button_save);
+    runtime::set_write_fault_for_tests({});
+    EXPECT_EQ(messages.take_errors(), "I/O error 112");
+    EXPECT_EQ(read_file("items_file.prf"), records);
+    EXPECT_EQ(read_file("items_name_file.prf"), names);
+    EXPECT_EQ(form.lvl_form.qtext(), "50");
+}
+
+TEST_F(ItemWindow, SavesBeforeTheFirstLoadNeverReplaceStoredItems) {
+    write_three_items();
+    const std::string records = read_file("items_file.prf");
+    // The typed name makes a list entry; selecting it would save.
+    user::replace_text(form.name_form, QStringLiteral("Новый"));
+    ASSERT_EQ(form.ListBox1.item_count(), 1);
+    user::select_entry(form.ListBox1, 0);
+    EXPECT_TRUE(messages.take_errors().startsWith("Сохранение отменено"));
+    user::click(form.Button2);
+    EXPECT_TRUE(messages.take_errors().startsWith("Сохранение отменено"));
+    EXPECT_EQ(form.items.count(), 0) << "a refused \"+\" adds nothing";
+    EXPECT_EQ(read_file("items_file.prf"), records);
+}
+
+TEST_F(ItemWindow, PlusOnAFullTableIsRefused) {
+    std::string file = "100\r\n";
+    for (int r = 0; r < 100; ++r) file += std::string(kSword) + "\r\n";
+    write_file("items_file.prf", file);
+    write_file("items_name_file.prf", "");
+    user::click(form.Button1);
+    user::click(form.Button2);
+    EXPECT_TRUE(messages.take_errors().contains("100"));
+    EXPECT_EQ(read_file("items_file.prf"), file);
+    EXPECT_EQ(form.ListBox1.item_count(), 100);
+}
+
+TEST_F(ItemWindow, CreditLabelShowsAMessage) {
+    user::click_at(form.Label14.widget(), QPoint(5, 5));
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
+void screenshot_of_sample(Edition edition, const std::string& name) {
+    test_support::WorkingFolder folder;
+    user::MessageRecorder messages;
+    for (const char* file : {"items_file.prf", "items_name_file.prf"})
+        std::filesystem::copy_file(std::string(SAMPLE_DIR) + "/" + file, file);
+    TForm1 form(edition);
+    form.show();
+    user::click(form.Button1);
+    user::select_entry(form.ListBox1, 11);
+    ASSERT_EQ(messages.take_errors(), "");
+    user::save_screenshot(&form, name);
+}
+
+TEST(ItemWindowScreenshots, BothEditionsOnTheSampleItems) {
+    screenshot_of_sample(Edition::Full, "item_editor");
+    screenshot_of_sample(Edition::Basic, "item_editor_basic");
+}
+
+}  // namespace
