@@ -29,7 +29,10 @@ void TItemTable::save_items(const TItemValues& values) {
     store_item(values);
     check_save_allowed();
     table_files::write_table(kItemsFile, records, kFieldsWritten);
+    // What is on disk now came from memory: later saves may replace it.
+    guard_.loaded(kItemsFile);
     table_files::write_names(kItemNamesFile, names, count());
+    guard_.loaded(kItemNamesFile);
 }
 
 std::int32_t TItemTable::add_item() {

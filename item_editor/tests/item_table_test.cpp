@@ -159,6 +159,9 @@ TEST_F(ItemTable, NeverReplacesItemsThatWereNotLoaded) {
     fresh.add_item();
     fresh.save_items(values("Первый"));
     EXPECT_EQ(read_file("items_name_file.prf"), crlf({"Первый"}));
+    // The files it made hold what it has in memory: it may save again.
+    fresh.save_items(values("Второй"));
+    EXPECT_EQ(read_file("items_name_file.prf"), crlf({"Второй"}));
 }
 
 TEST_F(ItemTable, WriteFailures) {
