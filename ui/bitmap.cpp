@@ -1,0 +1,49 @@
+#include "bitmap.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+struct CloseFile {
+    void operator()(std::FILE* file) const noexcept { std::fclose(file); }
+};
+
+QByteArray read_whole_file(const std::string& file_name) {
+    if (file_name.empty() || file_name.find('\0') != std::string::npos) throw runtime::EInOutError(3);
+    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(file_name.c_str(), "rb"));
+    if (!file) runtime::raise_io_error_from_errno(errno);
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+        bytes.append(buffer, static_cast<qsizetype>(got));
+        if (got < sizeof buffer) break;
+    }
+    if (std::ferror(file.get())) runtime::raise_io_error_from_errno(errno);
+    return bytes;
+}
+
+}  // namespace
+
+EInvalidGraphic::EInvalidGraphic() : Exception("Bitmap image is not valid") {}
+
+TBitmap::TBitmap(const QImage& picture) : picture_(picture.convertToFormat(QImage::Format_RGB32)) {}
+
+void TBitmap::load_from_file(const std::string& file_name) {
+    QImage loaded;
+    if (!loaded.loadFromData(read_whole_file(file_name), "BMP")) throw EInvalidGraphic();
+    picture_ = loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+QColor TBitmap::pixel(int x, int y) const {
+    if (!picture_.valid(x, y)) return {};
+    return QColor(picture_.pixel(x, y));
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#pragma once
+// A canvas on a picture: a brush colour kept between operations (white at
+// first), a black pen 1 pixel wide, and the operations the map views use.
+//
+// Rectangles and ellipses are given by two corners (x1, y1) and (x2, y2)
+// and cover x1 to x2 - 1 across and y1 to y2 - 1 down, outline included.
+
+#include "bitmap.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+
+namespace ui {
+
+class TCanvas {
+public:
+    // Paints into target, which must outlive the canvas and is turned into
+    // a 32-bit picture if it is not one. changed runs after every operation.
+    explicit TCanvas(QImage& target, std::function<void()> changed = {});
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    QColor brush_colour() const { return brush_; }
+    void set_brush_colour(const QColor& colour) { brush_ = colour; }
+    static QColor pen_colour() { return Qt::black; }
+
+    // Outlined with the pen, filled with the brush.
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    // Copies the source rectangle of a bitmap onto dest, every pixel, with
+    // no transparency; a dest of another size stretches the copy. Source
+    // pixels beyond the bitmap leave the canvas as it was.
+    void copy_rect(const QRect& dest, const TBitmap& source, const QRect& source_rect);
+    // Draws the whole bitmap with its top-left corner at x, y, leaving out
+    // its transparent colour when it is marked transparent.
+    void draw(int x, int y, const TBitmap& bitmap);
+
+    QColor pixel(int x, int y) const;
+    const QImage& picture() const noexcept { return target_; }
+
+private:
+    void fill(const QRect& area, const QColor& colour);
+    void changed() const;
+
+    QImage& target_;
+    std::function<void()> changed_;
+    QColor brush_ = Qt::white;
+};
+
+}  // namespace ui

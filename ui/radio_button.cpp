@@ -1,0 +1,27 @@
+#include "radio_button.h"
+
+#include "application.h"
+
+namespace ui {
+
+TRadioButton::TRadioButton(QWidget* parent, Bounds b, const QString& caption, bool checked)
+    : TControl(parent, b) {
+    widget_->setText(caption);
+    widget_->setChecked(checked);
+    // A user's click toggles the button first, then reports the click; a
+    // click on the checked button reports the click alone.
+    QObject::connect(widget_, &QAbstractButton::toggled, widget_, [this](bool on) {
+        if (on) checked_by_user_ = true;
+    });
+    QObject::connect(widget_, &QAbstractButton::clicked, widget_, [this] {
+        if (!checked_by_user_) return;
+        checked_by_user_ = false;
+        if (OnClick) guarded(OnClick);
+    });
+}
+
+TRadioGroup::TRadioGroup(QWidget* parent, Bounds b, const QString& caption) : TControl(parent, b) {
+    widget_->setTitle(caption);
+}
+
+}  // namespace ui

@@ -1,0 +1,184 @@
+#include "runtime/exceptions.h"
+#include "test_support/working_folder.h"
+#include "ui/bitmap.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/form_canvas.h"
+#include "ui/paint_box.h"
+#include "ui/radio_button.h"
+#include "ui/testing/window_test.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ui;
+using ui::testing::MessageRecorder;
+
+const QColor kGrey(100, 100, 100);
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+QImage grey_picture(int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(kGrey);
+    return picture;
+}
+
+// The smallest box holding every pixel that is not grey.
+QRect painted_box(const QImage& picture) {
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) != kGrey) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+TEST(Canvas, RectangleCoversItsCornersLessOneWithABlackOutline) {
+    QImage picture = grey_picture(20, 20);
+    TCanvas canvas(picture);
+    canvas.rectangle(2, 3, 7, 9);
+    EXPECT_EQ(painted_box(picture), QRect(QPoint(2, 3), QPoint(6, 8)));
+    EXPECT_EQ(canvas.pixel(2, 5), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixel(6, 8), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixel(3, 4), QColor(Qt::white)) << "the brush is white at first";
+}
+
+TEST(Canvas, BrushColourCarriesOverToLaterOperations) {
+    QImage picture = grey_picture(40, 40);
+    TCanvas canvas(picture);
+    canvas.set_brush_colour(kRed);
+    canvas.rectangle(0, 0, 10, 10);
+    canvas.rectangle(10, 0, 20, 10);
+    canvas.ellipse(20, 20, 40, 40);
+    EXPECT_EQ(canvas.pixel(15, 5), kRed);
+    EXPECT_EQ(canvas.pixel(30, 30), kRed);
+}
+
+TEST(Canvas, EllipseStaysInsideItsBox) {
+    QImage picture = grey_picture(40, 40);
+    TCanvas canvas(picture);
+    canvas.ellipse(10, 12, 22, 24);
+    EXPECT_EQ(painted_box(picture), QRect(QPoint(10, 12), QPoint(21, 23)));
+    EXPECT_EQ(canvas.pixel(16, 18), QColor(Qt::white));
+    EXPECT_EQ(canvas.pixel(10, 18), QColor(Qt::black));
+}
+
+TEST(Canvas, DrawLeavesOutTheTransparentColourOnlyOfATransparentBitmap) {
+    QImage stripes(4, 2, QImage::Format_RGB32);
+    stripes.fill(kBlue);
+    stripes.setPixelColor(1, 0, kRed);
+    stripes.setPixelColor(2, 1, kRed);
+    TBitmap bitmap(stripes);
+    bitmap.set_transparent_colour(kRed);
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent);
+        bitmap.set_transparent(transparent);
+        QImage picture = grey_picture(6, 3);
+        TCanvas canvas(picture);
+        canvas.draw(-1, 1, bitmap);  // the left column and the bottom row fall off the canvas
+        EXPECT_EQ(canvas.pixel(0, 1), transparent ? kGrey : kRed);
+        EXPECT_EQ(canvas.pixel(1, 1), kBlue);
+        EXPECT_EQ(canvas.pixel(1, 2), transparent ? kGrey : kRed);
+        EXPECT_EQ(canvas.pixel(3, 1), kGrey);
+        EXPECT_EQ(canvas.pixel(0, 0), kGrey);
+    }
+}
+
+TEST(Bitmap, LoadFailuresKeepTheEarlierPicture) {
+    test_support::WorkingFolder folder;
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(kBlue);
+    picture.setPixelColor(2, 1, kRed);
+    ASSERT_TRUE(picture.save("tiles.bmp", "BMP"));
+    test_support::write_file("text.bmp", "not a bitmap");
+    ASSERT_TRUE(picture.save("tiles.png", "PNG"));
+
+    TBitmap bitmap;
+    bitmap.load_from_file("tiles.bmp");
+    EXPECT_EQ(bitmap.width(), 3);
+    EXPECT_EQ(bitmap.pixel(2, 1), kRed);
+    EXPECT_FALSE(bitmap.pixel(3, 0).isValid());
+    struct Case { const char* file; const char* message; };
+    for (const Case& c : {Case{"missing.bmp", "File not found"}, Case{"text.bmp", "Bitmap image is not valid"},
+                          Case{"tiles.png", "Bitmap image is not valid"}}) {
+        try {
+            bitmap.load_from_file(c.file);
+            ADD_FAILURE() << c.file;
+        } catch (const runtime::Exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(bitmap.pixel(2, 1), kRed);
+    }
+}
+
+class Window : public ::testing::Test {
+protected:
+    Window() {
+        window.resize(120, 80);
+        window.show();
+    }
+    QWidget window;
+    MessageRecorder messages;
+};
+
+TEST_F(Window, PaintBoxShowsItsPictureAndReportsClicksThroughTheGuard) {
+    TPaintBox box(&window, {10, 10, 40, 30});
+    box.canvas().set_brush_colour(kRed);
+    box.canvas().rectangle(0, 0, 40, 30);
+    EXPECT_EQ(ui::testing::grab(box.widget()).pixelColor(20, 15), kRed);
+    int clicks = 0;
+    box.OnClick = [&] {
+        ++clicks;
+        throw runtime::ERefused("refused");
+    };
+    QTest::mouseClick(box.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(messages.errors(), QStringList{"refused"});
+}
+
+TEST_F(Window, RadioButtonsOfAWindowAreOneSetAndReportOnlyBecomingChecked) {
+    TRadioButton first(&window, {0, 0, 60, 17}, QStringLiteral("first"), true);
+    TRadioButton second(&window, {0, 20, 60, 17}, QStringLiteral("second"));
+    QStringList seen;
+    first.OnClick = [&] { seen << "first"; };
+    second.OnClick = [&] { seen << "second"; };
+    auto click = [](TRadioButton& button) {
+        QTest::mouseClick(button.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+    };
+    click(first);
+    click(second);
+    EXPECT_TRUE(second.checked());
+    EXPECT_FALSE(first.checked());
+    click(second);
+    click(first);
+    EXPECT_EQ(seen, (QStringList{"second", "first"}));
+}
+
+// Paint on the window goes into the pictures of its paint boxes, which
+// their next painting covers, and elsewhere onto a layer beneath the
+// windowed controls.
+TEST_F(Window, WindowCanvasPaintsOnThePaintBoxesAndBeneathWindowedControls) {
+    TPaintBox box(&window, {10, 10, 40, 30});
+    TButton button(&window, {80, 40, 30, 30}, QStringLiteral("B"));
+    TFormCanvas canvas(&window);
+    canvas.paint([](TCanvas& c) {
+        c.set_brush_colour(kRed);
+        c.rectangle(0, 0, 120, 80);
+    });
+    EXPECT_EQ(box.picture().pixelColor(0, 0), kRed);
+    EXPECT_EQ(box.picture().pixelColor(39, 29), kRed);
+    const QImage shown = ui::testing::grab(&window);
+    EXPECT_EQ(shown.pixelColor(60, 20), kRed);
+    EXPECT_EQ(shown.pixelColor(20, 20), kRed);
+    EXPECT_NE(shown.pixelColor(95, 55), kRed);
+
+    box.canvas().set_brush_colour(kBlue);
+    box.canvas().rectangle(0, 0, 40, 30);
+    EXPECT_EQ(ui::testing::grab(&window).pixelColor(20, 20), kBlue);
+}
+
+}  // namespace
