@@ -65,6 +65,8 @@ TForm1::TForm1(Edition edition) : ui::TForm(window_look()), edition_(edition) {
     q_form.set_items(to_entries(qualities(edition)));
     if (edition == Edition::Basic) q_form.set_item_index(0);
     for (auto* box : ability_boxes()) box->set_dropdown_count(10);
+    for (auto* box : {&type_form, &q_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
+        box->set_item_height(16);
     ListBox1.widget()->setFont(font());
     Label14.widget()->setCursor(Qt::PointingHandCursor);
 

@@ -84,6 +84,10 @@ void TComboBox::set_item_index(int position) {
 
 QString TComboBox::qtext() const { return widget_->lineEdit()->text(); }
 
+void TComboBox::set_item_height(int pixels) {
+    widget_->view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(pixels));
+}
+
 void TComboBox::set_max_length(int characters) { widget_->lineEdit()->setMaxLength(characters); }
 
 void TComboBox::set_colour(const QColor& colour) {

@@ -33,6 +33,7 @@ public:
 
     QString qtext() const;
     void set_dropdown_count(int entries) { widget_->setMaxVisibleItems(entries); }
+    void set_item_height(int pixels);
     void set_max_length(int characters);
 
     QColor colour() const { return colour_; }
