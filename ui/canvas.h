@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
@@ -30,10 +31,10 @@ public:
     // Outlined with the pen, filled with the brush.
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
-    // Copies the source rectangle of a bitmap onto dest, every pixel, with
-    // no transparency; a dest of another size stretches the copy. Source
-    // pixels beyond the bitmap leave the canvas as it was.
-    void copy_rect(const QRect& dest, const TBitmap& source, const QRect& source_rect);
+    // Copies the source rectangle of a bitmap, every pixel and with no
+    // transparency, with its top-left corner at dest. Where the rectangle
+    // lies beyond the bitmap the canvas stays as it was.
+    void copy_rect(QPoint dest, const TBitmap& source, const QRect& source_rect);
     // Draws the whole bitmap with its top-left corner at x, y, leaving out
     // its transparent colour when it is marked transparent.
     void draw(int x, int y, const TBitmap& bitmap);
@@ -42,7 +43,6 @@ public:
     const QImage& picture() const noexcept { return target_; }
 
 private:
-    void fill(const QRect& area, const QColor& colour);
     void changed() const;
 
     QImage& target_;

@@ -45,6 +45,13 @@ TEST(Canvas, RectangleCoversItsCornersLessOneWithABlackOutline) {
     EXPECT_EQ(canvas.pixel(2, 5), QColor(Qt::black));
     EXPECT_EQ(canvas.pixel(6, 8), QColor(Qt::black));
     EXPECT_EQ(canvas.pixel(3, 4), QColor(Qt::white)) << "the brush is white at first";
+
+    canvas.rectangle(-2, 15, 3, 25);  // the left edge and the bottom edge lie off the picture
+    EXPECT_EQ(painted_box(picture), QRect(QPoint(0, 3), QPoint(6, 19)));
+    EXPECT_EQ(canvas.pixel(0, 17), QColor(Qt::white));
+    EXPECT_EQ(canvas.pixel(2, 17), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixel(0, 15), QColor(Qt::black));
+    EXPECT_EQ(canvas.pixel(1, 19), QColor(Qt::white));
 }
 
 TEST(Canvas, BrushColourCarriesOverToLaterOperations) {
@@ -115,18 +122,17 @@ TEST(Bitmap, LoadFailuresKeepTheEarlierPicture) {
     }
 }
 
+// A window whose test makes its controls, then shows it.
 class Window : public ::testing::Test {
 protected:
-    Window() {
-        window.resize(120, 80);
-        window.show();
-    }
+    Window() { window.resize(120, 80); }
     QWidget window;
     MessageRecorder messages;
 };
 
 TEST_F(Window, PaintBoxShowsItsPictureAndReportsClicksThroughTheGuard) {
     TPaintBox box(&window, {10, 10, 40, 30});
+    window.show();
     box.canvas().set_brush_colour(kRed);
     box.canvas().rectangle(0, 0, 40, 30);
     EXPECT_EQ(ui::testing::grab(box.widget()).pixelColor(20, 15), kRed);
@@ -140,9 +146,36 @@ TEST_F(Window, PaintBoxShowsItsPictureAndReportsClicksThroughTheGuard) {
     EXPECT_EQ(messages.errors(), QStringList{"refused"});
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(Window, PaintBoxRepaintsOnceForEveryBatchOfPainting) {
+    TPaintBox box(&window, {10, 10, 40, 30});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    PaintCounter counter(box.widget());
+    for (int batch = 1; batch <= 2; ++batch) {
+        for (int i = 0; i < 50; ++i) box.canvas().rectangle(i % 40, 0, 40, 30);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(counter.paints, batch);
+    }
+}
+
 TEST_F(Window, RadioButtonsOfAWindowAreOneSetAndReportOnlyBecomingChecked) {
     TRadioButton first(&window, {0, 0, 60, 17}, QStringLiteral("first"), true);
     TRadioButton second(&window, {0, 20, 60, 17}, QStringLiteral("second"));
+    window.show();
     QStringList seen;
     first.OnClick = [&] { seen << "first"; };
     second.OnClick = [&] { seen << "second"; };
@@ -165,6 +198,7 @@ TEST_F(Window, WindowCanvasPaintsOnThePaintBoxesAndBeneathWindowedControls) {
     TPaintBox box(&window, {10, 10, 40, 30});
     TButton button(&window, {80, 40, 30, 30}, QStringLiteral("B"));
     TFormCanvas canvas(&window);
+    window.show();
     canvas.paint([](TCanvas& c) {
         c.set_brush_colour(kRed);
         c.rectangle(0, 0, 120, 80);

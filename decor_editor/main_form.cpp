@@ -1,0 +1,117 @@
+#include "main_form.h"
+
+#include "map_lists.h"
+#include "map_painting.h"
+#include "ui/application.h"
+#include "ui/colours.h"
+#include "ui/cursor.h"
+
+#include <cmath>
+
+namespace decor_editor {
+
+namespace {
+
+const ui::FormLook kLook{
+    QStringLiteral("DecorEditor"), 279, 109, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
+    ui::colours::clBtnFace, ui::FontSpec{"MS Sans Serif", 11},
+};
+
+// The cell of a pixel offset from the map's top-left corner, truncated
+// toward zero: 0 to 14 give 1, -1 to -29 give 0, -30 to -44 give -1.
+int cell_of_offset(int offset) { return static_cast<int>(std::trunc(offset / double(kCellPixels) + 1.0)); }
+
+}  // namespace
+
+TForm1::TForm1() : TForm(kLook) {
+    ListBox1.set_items(decoration_entries());
+    ListBox2.set_items(ground_entries());
+
+    PaintBox1.OnClick = [this] { PaintBox1Click(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    RadioButton1.OnClick = [this] { RadioButton1Click(); };
+    RadioButton2.OnClick = [this] { RadioButton2Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer2.OnTimer = [this] { Timer2Timer(); };
+
+    ui::guarded([this] { FormCreate(); });
+}
+
+void TForm1::FormCreate() {
+    tile_sheet = load_tile_sheet();
+    ListBox1.set_item_index(0);
+    ListBox2.set_item_index(0);
+    ListBox2.set_enabled(false);
+}
+
+QPoint TForm1::cursor_cell() const {
+    const QPoint offset = ui::cursor_position() - client_origin();
+    return {cell_of_offset(offset.x()), cell_of_offset(offset.y())};
+}
+
+void TForm1::Timer1Timer() {
+    const QPoint cell = cursor_cell();
+    Edit1.set_text(QString::number(cell.x()));
+    Edit2.set_text(QString::number(cell.y()));
+}
+
+void TForm1::Timer2Timer() {
+    ui::TCanvas& canvas = PaintBox1.canvas();
+    const bool show_decorations = RadioButton1.checked();
+    for (int y = 1; y <= TMapGrid::kSide; ++y) {
+        for (int x = 1; x <= TMapGrid::kSide; ++x) {
+            draw_ground_cell(canvas, ground, x, y);
+            const std::int32_t decoration = decorations.at(x, y);
+            if (decoration != 0 && show_decorations) draw_decor_tile(canvas, tile_sheet, decoration, x, y);
+        }
+    }
+}
+
+// A click stores the code chosen in the list of the edit mode into the
+// cell under the cursor; the next redraw shows it. With the cursor off the
+// map by the time the click is handled, nothing changes.
+void TForm1::PaintBox1Click() {
+    const QPoint cell = cursor_cell();
+    if (!TMapGrid::contains(cell.x(), cell.y())) return;
+    if (RadioButton1.checked()) decorations.at(cell.x(), cell.y()) = ListBox1.item_index();
+    if (RadioButton2.checked()) ground.at(cell.x(), cell.y()) = ground_code_of_entry(ListBox2.item_index());
+}
+
+void TForm1::RadioButton1Click() { enable_list_of_edit_mode(); }
+
+void TForm1::RadioButton2Click() { enable_list_of_edit_mode(); }
+
+void TForm1::enable_list_of_edit_mode() {
+    if (RadioButton1.checked()) {
+        ListBox1.set_enabled(true);
+        ListBox2.set_enabled(false);
+    }
+    if (RadioButton2.checked()) {
+        ListBox1.set_enabled(false);
+        ListBox2.set_enabled(true);
+    }
+}
+
+void TForm1::Button1Click() {
+    const std::string map_number = Edit3.text();
+    read_ground_map(map_number, ground);
+    read_decor_map(map_number, decorations);
+}
+
+// Both grids are checked before either file is written, so that a save
+// refused for an unwritable code writes nothing.
+void TForm1::Button3Click() {
+    const std::string map_number = Edit3.text();
+    check_decor_codes(decorations);
+    check_ground_codes(ground);
+    write_decor_map(map_number, decorations);
+    write_ground_map(map_number, ground);
+}
+
+void TForm1::Button2Click() {
+    Canvas.paint([this](ui::TCanvas& canvas) { canvas.draw(0, 0, tile_sheet); });
+}
+
+}  // namespace decor_editor

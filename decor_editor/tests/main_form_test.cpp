@@ -1,0 +1,357 @@
+#include "decor_editor/main_form.h"
+#include "decor_editor/map_painting.h"
+#include "runtime/text_file.h"
+#include "test_support/working_folder.h"
+#include "ui/cursor.h"
+#include "ui/testing/window_test.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace {
+
+using decor_editor::TForm1;
+using decor_editor::TMapGrid;
+using test_support::read_file;
+using test_support::write_file;
+using ui::testing::MessageRecorder;
+
+void copy_sample(const std::string& name) { write_file(name, read_file(std::string(SAMPLE_DIR "/") + name)); }
+
+class DecorEditorWindow : public ::testing::Test {
+protected:
+    ~DecorEditorWindow() override {
+        ui::set_cursor_source_for_tests({});
+        runtime::set_write_fault_for_tests({});
+    }
+
+    // Starts the program in a working folder holding the sample tile
+    // sheet (when asked) and map 1.
+    TForm1& start(bool with_tile_sheet = true) {
+        if (with_tile_sheet) copy_sample("decor_block.bmp");
+        copy_sample("map01.prf");
+        copy_sample("dec_map01.prf");
+        form = std::make_unique<TForm1>();
+        form->show();
+        return *form;
+    }
+
+    // The mouse cursor at a pixel offset from the window's top-left corner.
+    void put_cursor(QPoint offset) {
+        const QPoint on_screen = form->client_origin() + offset;
+        ui::set_cursor_source_for_tests([on_screen] { return on_screen; });
+    }
+
+    // A click on the map view with the cursor at offset when it is handled.
+    void click_map(QPoint offset) {
+        put_cursor(offset);
+        const QRect box = form->PaintBox1.widget()->rect();
+        QTest::mouseClick(form->PaintBox1.widget(), Qt::LeftButton, Qt::NoModifier,
+                          box.contains(offset) ? offset : QPoint(5, 5));
+    }
+    void click_cell(int x, int y) { click_map(QPoint(15 * (x - 1) + 7, 15 * (y - 1) + 7)); }
+
+    // Waits for the timer's next tick, which runs its handler first.
+    static void tick(ui::TTimer& timer) {
+        QSignalSpy spy(timer.timer(), &QTimer::timeout);
+        ASSERT_TRUE(spy.wait(2000));
+    }
+
+    static void choose_mode(ui::TRadioButton& button) {
+        QTest::mouseClick(button.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
+    }
+
+    // Whether cell [x][y] of the view shows tile `code`, pixel for pixel.
+    bool shows_tile(int x, int y, std::int32_t code) const {
+        const QImage cell = form->PaintBox1.picture().copy(15 * (x - 1), 15 * (y - 1), 15, 15);
+        return cell == form->tile_sheet.picture().copy(15 * (code - 1), 0, 15, 15);
+    }
+    // Whether it shows the colour of its ground code, outlined in black.
+    bool shows_ground(int x, int y, const QColor& colour) const {
+        const QImage& view = form->PaintBox1.picture();
+        const int left = 15 * (x - 1), top = 15 * (y - 1);
+        for (int i = 0; i < 15; ++i)
+            for (int j = 0; j < 15; ++j) {
+                const bool outline = i == 0 || j == 0 || i == 14 || j == 14;
+                if (view.pixelColor(left + i, top + j) != (outline ? QColor(Qt::black) : colour)) return false;
+            }
+        return true;
+    }
+
+    test_support::WorkingFolder folder;
+    MessageRecorder messages;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(DecorEditorWindow, StartsInDecorationModeWithTheFirstEntriesSelected) {
+    TForm1& w = start();
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+    EXPECT_EQ(w.windowTitle(), "DecorEditor");
+    EXPECT_EQ(w.client_origin(), QPoint(279, 109));
+    EXPECT_EQ(w.size(), QSize(688, 486));
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(w.RadioButton1.checked());
+    EXPECT_FALSE(w.RadioButton2.checked());
+    EXPECT_EQ(w.ListBox1.item_count(), 29);
+    EXPECT_EQ(w.ListBox1.item(9), "Решётка");
+    EXPECT_EQ(w.ListBox2.item(3), "Подьём");
+    EXPECT_EQ(w.ListBox1.item_index(), 0);
+    EXPECT_EQ(w.ListBox2.item_index(), 0);
+    EXPECT_TRUE(w.ListBox1.enabled());
+    EXPECT_FALSE(w.ListBox2.enabled());
+    EXPECT_EQ(w.tile_sheet.width(), 420);
+    EXPECT_EQ(w.ground, TMapGrid());
+    EXPECT_TRUE(w.Timer1.enabled() && w.Timer1.interval() == 40);
+    EXPECT_TRUE(w.Timer2.enabled() && w.Timer2.interval() == 100);
+}
+
+// Without its tile sheet the program still opens, with nothing selected and
+// both lists enabled. A click in ground mode then stores -1, which the
+// ground file cannot hold: the save is refused before either file is
+// written, though the decorations alone could be.
+TEST_F(DecorEditorWindow, StartWithoutTileSheetLeavesListsUnselectedAndSaveRefusesTheClickedCell) {
+    TForm1& w = start(false);
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.ListBox1.item_index(), -1);
+    EXPECT_EQ(w.ListBox2.item_index(), -1);
+    EXPECT_TRUE(w.ListBox1.enabled());
+    EXPECT_TRUE(w.ListBox2.enabled());
+    choose_mode(w.RadioButton2);
+    click_cell(4, 6);
+    EXPECT_EQ(w.ground.at(4, 6), -1);
+    tick(w.Timer2);
+    EXPECT_TRUE(shows_ground(4, 6, QColor(0, 0, 0))) << "the colour of the cell before it";
+    ui::testing::replace_text(w.Edit3, QStringLiteral("5"));
+    ui::testing::click(w.Button3);
+    EXPECT_TRUE(messages.take_errors().startsWith("Карта не сохранена: клетка [4][6] хранит код почвы -1"));
+    EXPECT_FALSE(test_support::exists("dec_map05.prf"));
+    EXPECT_FALSE(test_support::exists("map05.prf"));
+}
+
+TEST_F(DecorEditorWindow, CursorFieldsShowTheCellUnderTheCursorAnywhere) {
+    struct Case { QPoint offset; const char* column; const char* row; };
+    const Case cases[] = {
+        {{0, 0}, "1", "1"},   {{449, 449}, "30", "30"}, {{450, 10}, "31", "1"},    {{14, 15}, "1", "2"},
+        {{-20, 0}, "0", "1"}, {{-30, 0}, "-1", "1"},    {{-44, -45}, "-1", "-2"}, {{-1, -14}, "0", "0"},
+        {{0, 700}, "1", "47"},
+    };
+    TForm1& w = start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offset.x() << ", " << c.offset.y());
+        put_cursor(c.offset);
+        tick(w.Timer1);
+        EXPECT_EQ(w.Edit1.qtext(), c.column);
+        EXPECT_EQ(w.Edit2.qtext(), c.row);
+    }
+}
+
+// A click stores the entry chosen in the list of the edit mode: in ground
+// mode "Подьём" as 9. The redraw shows ground only in ground mode and the
+// tiles again in decoration mode; "---НЕТ----" clears a decoration.
+TEST_F(DecorEditorWindow, ClicksPaintTheCodeOfTheEditModeAndTheRedrawShowsIt) {
+    TForm1& w = start();
+    ui::testing::select_entry(w.ListBox1, 5);
+    click_cell(3, 4);
+    EXPECT_EQ(w.decorations.at(3, 4), 5);
+    EXPECT_EQ(w.ground, TMapGrid());
+
+    choose_mode(w.RadioButton2);
+    ASSERT_TRUE(w.RadioButton2.checked());
+    EXPECT_FALSE(w.RadioButton1.checked());
+    EXPECT_FALSE(w.ListBox1.enabled());
+    EXPECT_TRUE(w.ListBox2.enabled());
+    ui::testing::select_entry(w.ListBox2, 3);
+    click_cell(3, 4);
+    ui::testing::select_entry(w.ListBox2, 2);
+    click_cell(4, 4);
+    EXPECT_EQ(w.ground.at(3, 4), 9);
+    EXPECT_EQ(w.ground.at(4, 4), 2);
+    EXPECT_EQ(w.decorations.at(3, 4), 5);
+    EXPECT_EQ(w.ListBox1.item_index(), 5) << "the selections stay";
+    tick(w.Timer2);
+    EXPECT_TRUE(shows_ground(3, 4, QColor(128, 128, 0)));
+    EXPECT_TRUE(shows_ground(4, 4, QColor(64, 128, 84)));
+
+    choose_mode(w.RadioButton1);
+    EXPECT_TRUE(w.ListBox1.enabled());
+    EXPECT_FALSE(w.ListBox2.enabled());
+    tick(w.Timer2);
+    EXPECT_TRUE(shows_tile(3, 4, 5));
+    ui::testing::select_entry(w.ListBox1, 0);
+    click_cell(3, 4);
+    EXPECT_EQ(w.decorations.at(3, 4), 0);
+    tick(w.Timer2);
+    EXPECT_TRUE(shows_ground(3, 4, QColor(128, 128, 0)));
+}
+
+TEST_F(DecorEditorWindow, ClickWithTheCursorOffTheMapChangesNothing) {
+    TForm1& w = start();
+    ui::testing::select_entry(w.ListBox1, 7);
+    for (QPoint offset : {QPoint(-20, 5), QPoint(5, -1), QPoint(450, 10), QPoint(10, 450), QPoint(-30, -30)}) {
+        click_map(offset);
+        EXPECT_EQ(w.decorations, TMapGrid()) << offset.x() << ", " << offset.y();
+    }
+    EXPECT_TRUE(messages.errors().isEmpty());
+}
+
+// The loaded sample map in both modes: every cell shows its tile or its
+// ground colour; the screenshots show the same.
+TEST_F(DecorEditorWindow, MapViewShowsTheLoadedMapInEachMode) {
+    TForm1& w = start();
+    ui::testing::click(w.Button1);
+    ASSERT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+    const TMapGrid decorations = w.decorations;
+    auto expect_view = [&](bool with_tiles) {
+        int tiles = 0;
+        for (int y = 1; y <= 30; ++y)
+            for (int x = 1; x <= 30; ++x) {
+                const std::int32_t code = w.decorations.at(x, y);
+                if (with_tiles && code != 0) {
+                    ++tiles;
+                    EXPECT_TRUE(shows_tile(x, y, code)) << x << ", " << y;
+                } else {
+                    EXPECT_TRUE(shows_ground(x, y, *decor_editor::ground_colour(w.ground.at(x, y)))) << x << ", " << y;
+                }
+            }
+        return tiles;
+    };
+    tick(w.Timer2);
+    EXPECT_GT(expect_view(true), 20);
+    ui::testing::save_screenshot(&w, "decor_editor_decorations");
+
+    choose_mode(w.RadioButton2);
+    tick(w.Timer2);
+    expect_view(false);
+    ui::testing::save_screenshot(&w, "decor_editor_ground");
+    EXPECT_EQ(w.decorations, decorations);
+
+    choose_mode(w.RadioButton1);
+    tick(w.Timer2);
+    expect_view(true);
+}
+
+// Load reads the ground file, then the decoration file; a failure stops it
+// where it happens.
+TEST_F(DecorEditorWindow, LoadReadsTheGroundFirst) {
+    struct Case { const char* what; bool ground_file, decor_file; bool ground_replaced; const char* error; };
+    const Case cases[] = {
+        {"both files", true, true, true, nullptr},
+        {"no decoration file", true, false, true, "File not found"},
+        {"no ground file", false, true, false, "File not found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& w = start();
+        ui::testing::click(w.Button1);  // map 1
+        const TMapGrid map1_ground = w.ground, map1_decorations = w.decorations;
+        std::string ground7(30 * 32, '0'), decor7;
+        for (int y = 0; y < 30; ++y) ground7.replace(32 * static_cast<std::size_t>(y) + 30, 2, "\r\n");
+        ground7[0] = '9';
+        for (int y = 0; y < 30; ++y) decor7 += std::string(60, '1') + "\r\n";
+        if (c.ground_file) write_file("map07.prf", ground7);
+        if (c.decor_file) write_file("dec_map07.prf", decor7);
+        ui::testing::replace_text(w.Edit3, QStringLiteral("7"));
+        ui::testing::click(w.Button1);
+        EXPECT_EQ(messages.take_errors(), c.error ? c.error : "");
+        EXPECT_EQ(w.ground.at(1, 1), c.ground_replaced ? 9 : map1_ground.at(1, 1));
+        EXPECT_EQ(w.ground.at(2, 1), c.ground_replaced ? 0 : map1_ground.at(2, 1));
+        EXPECT_EQ(w.decorations == map1_decorations, c.error != nullptr);
+        tick(w.Timer2);
+        if (c.error) {  // the decorations of map 1 over whichever ground is loaded
+            EXPECT_TRUE(shows_tile(11, 2, 6));
+            EXPECT_TRUE(shows_ground(1, 1, *decor_editor::ground_colour(w.ground.at(1, 1))));
+        } else {
+            EXPECT_TRUE(shows_tile(1, 1, 11));
+        }
+        std::remove("map07.prf");
+        std::remove("dec_map07.prf");
+        form.reset();
+    }
+}
+
+// Save writes the decoration file, then the ground file; each is replaced
+// whole or not at all, and a failure stops the save where it happens.
+TEST_F(DecorEditorWindow, SaveWritesTheDecorationsFirst) {
+    struct Case { const char* failing; bool decor_written, ground_written; };
+    const Case cases[] = {
+        {nullptr, true, true},
+        {"dec_map07.prf", false, false},
+        {"map07.prf", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failing ? c.failing : "no failure");
+        TForm1& w = start();
+        write_file("map07.prf", "earlier ground");
+        write_file("dec_map07.prf", "earlier decorations");
+        ui::testing::replace_text(w.Edit3, QStringLiteral("7"));
+        ui::testing::select_entry(w.ListBox1, 4);
+        click_cell(1, 1);
+        std::vector<std::string> replaced;
+        runtime::set_write_fault_for_tests([&](const std::string& name) {
+            replaced.push_back(name);
+            return c.failing && name == c.failing ? ENOSPC : 0;
+        });
+        ui::testing::click(w.Button3);
+        runtime::set_write_fault_for_tests({});
+        EXPECT_EQ(messages.take_errors(), c.failing ? "I/O error 112" : "");
+        const std::vector<std::string> order{"dec_map07.prf", "map07.prf"};
+        EXPECT_EQ(replaced, std::vector<std::string>(order.begin(), order.begin() + (c.decor_written ? 2 : 1)));
+        std::string new_decor = "04" + std::string(58, '0') + "\r\n", new_ground;
+        for (int y = 2; y <= 30; ++y) new_decor += std::string(60, '0') + "\r\n";
+        for (int y = 1; y <= 30; ++y) new_ground += std::string(30, '0') + "\r\n";
+        EXPECT_EQ(read_file("dec_map07.prf"), c.decor_written ? new_decor : "earlier decorations");
+        EXPECT_EQ(read_file("map07.prf"), c.ground_written ? new_ground : "earlier ground");
+        EXPECT_EQ(test_support::list_folder(), "dec_map01.prf dec_map07.prf decor_block.bmp map01.prf map07.prf");
+        form.reset();
+    }
+}
+
+TEST_F(DecorEditorWindow, MapNumberLeadingOutOfTheFolderIsRefused) {
+    TForm1& w = start();
+    const std::string files = test_support::list_folder();
+    for (const QString& number : {QStringLiteral("../1"), QStringLiteral("..\\1")}) {
+        SCOPED_TRACE(number.toStdString());
+        ui::testing::replace_text(w.Edit3, number);
+        ui::testing::click(w.Button1);
+        EXPECT_TRUE(messages.take_errors().startsWith("Номер карты не может содержать"));
+        ui::testing::click(w.Button3);
+        EXPECT_TRUE(messages.take_errors().startsWith("Номер карты не может содержать"));
+    }
+    EXPECT_EQ(w.ground, TMapGrid());
+    EXPECT_EQ(test_support::list_folder(), files);
+}
+
+// Button2 draws the whole sheet at the window's top-left corner, without its
+// transparent colour; the next redraw paints the map over it.
+TEST_F(DecorEditorWindow, TileSheetShowsOverTheMapUntilTheNextRedraw) {
+    TForm1& w = start();
+    ui::testing::click(w.Button1);
+    tick(w.Timer2);
+    const QImage map = w.PaintBox1.picture().copy();
+    w.Timer2.set_enabled(false);
+    ui::testing::click(w.Button2);
+    const QImage shown = w.PaintBox1.picture();
+    const QColor left_out = w.tile_sheet.transparent_colour();
+    int sheet_pixels = 0;
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 420; ++x) {
+            const QColor sheet = w.tile_sheet.pixel(x, y);
+            const QColor expected = sheet == left_out ? map.pixelColor(x, y) : sheet;
+            ASSERT_EQ(shown.pixelColor(x, y), expected) << x << ", " << y;
+            sheet_pixels += sheet != left_out;
+        }
+    EXPECT_GT(sheet_pixels, 0);
+    EXPECT_EQ(shown.copy(0, 15, 450, 435), map.copy(0, 15, 450, 435));
+    EXPECT_EQ(ui::testing::grab(&w).pixelColor(0, 0), shown.pixelColor(0, 0));
+    w.Timer2.set_enabled(true);
+    tick(w.Timer2);
+    EXPECT_EQ(w.PaintBox1.picture(), map);
+}
+
+}  // namespace
