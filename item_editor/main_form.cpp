@@ -8,18 +8,10 @@ namespace item_editor {
 
 namespace {
 
-ui::FormLook window_look() {
-    ui::FormLook look;
-    look.caption = QStringLiteral("ItemEditor");
-    look.left = 335;
-    look.top = 162;
-    look.width = 688;
-    look.height = 392;
-    look.placement = ui::Placement::ScreenCentre;
-    look.colour = ui::colours::clBtnFace;
-    look.font = {"MS Sans Serif", 11};
-    return look;
-}
+const ui::FormLook kLook{
+    QStringLiteral("ItemEditor"), 335, 162, 688, 392, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
+    ui::colours::clBtnFace, ui::FontSpec{"MS Sans Serif", 11},
+};
 
 // Background of the quality box by quality position; the basic edition
 // knows the first four.
@@ -58,7 +50,7 @@ std::vector<QString> to_entries(const std::vector<const char*>& texts) {
 
 }  // namespace
 
-TForm1::TForm1(Edition edition) : ui::TForm(window_look()), edition_(edition) {
+TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
     setWindowIcon(item_editor_icon());
     type_form.set_items(to_entries(item_types(edition)));
     type_form.set_dropdown_count(16);

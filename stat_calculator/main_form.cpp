@@ -12,17 +12,10 @@ namespace stat_calculator {
 
 namespace {
 
-ui::FormLook window_look() {
-    ui::FormLook look;
-    look.caption = QStringLiteral("Form1");
-    look.left = 301;
-    look.top = 136;
-    look.width = 639;
-    look.height = 332;
-    look.colour = ui::colours::clSilver;
-    look.font = {"MS Sans Serif", 11};
-    return look;
-}
+const ui::FormLook kLook{
+    QStringLiteral("Form1"), 301, 136, 639, 332, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    ui::colours::clSilver, ui::FontSpec{"MS Sans Serif", 11},
+};
 
 // One step of the recomputation: reads the input boxes as they are now and
 // shows the formula's value in the box. A braced list is evaluated in
@@ -35,7 +28,7 @@ void compute_into(ui::TEdit& box, Formula formula, const Inputs&... inputs) {
 
 }  // namespace
 
-TForm1::TForm1() : ui::TForm(window_look()) {
+TForm1::TForm1() : ui::TForm(kLook) {
     setWindowIcon(stat_calculator_icon());
 
     // The experience and every derived value are shown, never typed.
