@@ -1,6 +1,7 @@
 #include "combo_box.h"
 
 #include "application.h"
+#include "item_height.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -85,7 +86,7 @@ void TComboBox::set_item_index(int position) {
 QString TComboBox::qtext() const { return widget_->lineEdit()->text(); }
 
 void TComboBox::set_item_height(int pixels) {
-    widget_->view()->setStyleSheet(QStringLiteral("QAbstractItemView::item { height: %1px; }").arg(pixels));
+    ui::set_item_height(widget_->view(), pixels);
 }
 
 void TComboBox::set_max_length(int characters) { widget_->lineEdit()->setMaxLength(characters); }

@@ -1,6 +1,7 @@
 #include "list_box.h"
 
 #include "application.h"
+#include "item_height.h"
 #include "runtime/exceptions.h"
 
 #include <QSignalBlocker>
@@ -10,7 +11,7 @@ namespace ui {
 TListBox::TListBox(QWidget* parent, Bounds b, int item_height) : TControl(parent, b) {
     widget_->setSelectionMode(QAbstractItemView::SingleSelection);
     widget_->setUniformItemSizes(true);
-    widget_->setStyleSheet(QStringLiteral("QListWidget::item { height: %1px; padding: 0px; }").arg(item_height));
+    set_item_height(widget_, item_height);
     // The selection, not Qt's current item, is the selected entry: Qt makes
     // an item current when the box merely receives the focus.
     QObject::connect(widget_, &QListWidget::itemSelectionChanged, widget_, [this] { user_selected(); });

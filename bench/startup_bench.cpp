@@ -1,0 +1,129 @@
+// How fast each program's window opens and how much memory it takes,
+// beside an empty Qt window of the same size, in one run: the time from
+// creating the window to the end of its first paint, and the growth of
+// the process's resident memory for one window kept open.
+//
+// Usage: startup_bench [RUNS]   (default 20; offscreen platform unless
+// QT_QPA_PLATFORM says otherwise)
+
+#include "decor_editor/main_form.h"
+#include "item_editor/main_form.h"
+#include "stat_calculator/main_form.h"
+#include "ui/application.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Ends the event loop when the window has painted itself once.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
+
+double open_seconds(const WindowFactory& make) {
+    const auto start = std::chrono::steady_clock::now();
+    QEventLoop loop;
+    FirstPaint first_paint(loop);
+    auto window = make();
+    window->installEventFilter(&first_paint);
+    window->show();
+    loop.exec();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Plain Qt widgets of the kinds and number the item editor's window holds:
+// the floor of what its controls can cost.
+std::unique_ptr<QWidget> plain_widgets_like_the_item_editor() {
+    auto window = std::make_unique<QWidget>();
+    window->resize(680, 365);
+    for (int i = 0; i < 7; ++i) {
+        auto* combo = new QComboBox(window.get());
+        combo->setEditable(true);
+        for (int entry = 0; entry < 30; ++entry) combo->addItem(QString::number(entry));
+        combo->setGeometry(10, i * 24, 180, 24);
+    }
+    for (int i = 0; i < 17; ++i) (new QLineEdit(window.get()))->setGeometry(200, i * 20, 50, 20);
+    for (int i = 0; i < 25; ++i) (new QLabel(QStringLiteral("Label"), window.get()))->setGeometry(300, i * 14, 50, 14);
+    auto* list = new QListWidget(window.get());
+    list->setGeometry(424, 8, 249, 321);
+    for (int entry = 0; entry < 13; ++entry) list->addItem(QStringLiteral("id:1   item"));
+    return window;
+}
+
+long resident_kib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages_total = 0, pages_resident = 0;
+    statm >> pages_total >> pages_resident;
+    return pages_resident * 4;
+}
+
+void measure(const char* name, const WindowFactory& make, int runs) {
+    open_seconds(make);  // the first opening loads fonts and styles once
+    double total = 0;
+    for (int i = 0; i < runs; ++i) total += open_seconds(make);
+    const long before = resident_kib();
+    auto kept = make();
+    kept->show();
+    QCoreApplication::processEvents();
+    const long grown = resident_kib() - before;
+    std::printf("  %-30s %8.2f ms to first paint %8ld KiB resident\n", name, total / runs * 1e3, grown);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    // The decoration editor loads its tile sheet at start.
+    std::string folder = (fs::temp_directory_path() / "startup-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) return 1;
+    fs::copy_file(fs::path(SAMPLE_DIR) / "decor_block.bmp", fs::path(folder) / "decor_block.bmp");
+    fs::current_path(folder);
+
+    ui::TApplication app(argc, argv, QStringLiteral("startup_bench"));
+    std::printf("opening a window, mean of %d runs, %s platform:\n", runs, std::getenv("QT_QPA_PLATFORM"));
+    measure("empty Qt window", [] {
+        auto w = std::make_unique<QWidget>();
+        w->resize(680, 365);
+        return w;
+    }, runs);
+    measure("plain Qt, item editor's kinds", plain_widgets_like_the_item_editor, runs);
+    measure("item_editor", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Full); }, runs);
+    measure("item_editor_basic", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Basic); },
+            runs);
+    measure("decor_editor", [] { return std::make_unique<decor_editor::TForm1>(); }, runs);
+    measure("stat_calculator", [] { return std::make_unique<stat_calculator::TForm1>(); }, runs);
+
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(folder, ignored);
+    return 0;
+}
