@@ -7,7 +7,7 @@ namespace ui {
 TButton::TButton(QWidget* parent, Bounds b, const QString& caption) : TControl(parent, b) {
     widget_->setText(caption);
     widget_->setAutoDefault(false);
-    QObject::connect(widget_, &QPushButton::clicked, widget_, [this] {
+    QObject::connect(widget_, &QPushButton::clicked, connections(), [this] {
         if (OnClick) guarded(OnClick);
     });
 }

@@ -40,8 +40,8 @@ TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontS
     widget_->lineEdit()->installEventFilter(new SwallowReturn(widget_));
     widget_->lineEdit()->setText(text);
     widget_->lineEdit()->setCursorPosition(0);
-    QObject::connect(widget_, &QComboBox::activated, widget_, [this](int position) { user_chose(position); });
-    QObject::connect(widget_->lineEdit(), &QLineEdit::textEdited, widget_,
+    QObject::connect(widget_, &QComboBox::activated, connections(), [this](int position) { user_chose(position); });
+    QObject::connect(widget_->lineEdit(), &QLineEdit::textEdited, connections(),
                      [this](const QString& typed) { user_typed(typed); });
 }
 

@@ -2,6 +2,7 @@
 // What every control of a window shares: its place in the window (left,
 // top, width, height in pixels) and its enabled state.
 
+#include <QObject>
 #include <QWidget>
 
 namespace ui {
@@ -35,7 +36,15 @@ protected:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
+    // The context of every connection from the widget to this control: the
+    // widget outlives the control (the window deletes it later), and no
+    // signal it sends while it goes may reach a control that is gone.
+    QObject* connections() noexcept { return &connections_; }
+
     Widget* widget_;  // owned by the parent window
+
+private:
+    QObject connections_;
 };
 
 }  // namespace ui

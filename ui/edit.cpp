@@ -12,7 +12,7 @@ TEdit::TEdit(QWidget* parent, Bounds b, const QString& text, const FontSpec& fon
     widget_->setPalette(palette);
     widget_->setText(text);
     widget_->setCursorPosition(0);
-    QObject::connect(widget_, &QLineEdit::textEdited, widget_, [this] {
+    QObject::connect(widget_, &QLineEdit::textEdited, connections(), [this] {
         if (OnChange) guarded(OnChange);
     });
 }

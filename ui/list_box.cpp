@@ -14,7 +14,7 @@ TListBox::TListBox(QWidget* parent, Bounds b, int item_height) : TControl(parent
     set_item_height(widget_, item_height);
     // The selection, not Qt's current item, is the selected entry: Qt makes
     // an item current when the box merely receives the focus.
-    QObject::connect(widget_, &QListWidget::itemSelectionChanged, widget_, [this] { user_selected(); });
+    QObject::connect(widget_, &QListWidget::itemSelectionChanged, connections(), [this] { user_selected(); });
 }
 
 QString TListBox::item(int position) const {

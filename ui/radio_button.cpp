@@ -10,10 +10,10 @@ TRadioButton::TRadioButton(QWidget* parent, Bounds b, const QString& caption, bo
     widget_->setChecked(checked);
     // A user's click toggles the button first, then reports the click; a
     // click on the checked button reports the click alone.
-    QObject::connect(widget_, &QAbstractButton::toggled, widget_, [this](bool on) {
+    QObject::connect(widget_, &QAbstractButton::toggled, connections(), [this](bool on) {
         if (on) checked_by_user_ = true;
     });
-    QObject::connect(widget_, &QAbstractButton::clicked, widget_, [this] {
+    QObject::connect(widget_, &QAbstractButton::clicked, connections(), [this] {
         if (!checked_by_user_) return;
         checked_by_user_ = false;
         if (OnClick) guarded(OnClick);

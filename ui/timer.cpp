@@ -7,7 +7,7 @@ namespace ui {
 TTimer::TTimer(QObject* parent, int interval_ms, bool enabled) : timer_(new QTimer(parent)) {
     timer_->setInterval(interval_ms);
     timer_->setTimerType(Qt::CoarseTimer);
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
+    QObject::connect(timer_, &QTimer::timeout, &connections_, [this] {
         if (OnTimer) guarded(OnTimer);
     });
     if (enabled) timer_->start();

@@ -19,6 +19,7 @@ public:
     std::function<void()> OnTimer;
 
 private:
+    QObject connections_;  // ends the tick's connection with this timer
     QTimer* timer_;
 };
 
