@@ -14,7 +14,7 @@ namespace {
 
 const ui::FormLook kLook{
     QStringLiteral("DecorEditor"), 279, 109, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
-    ui::colours::clBtnFace, ui::FontSpec{"MS Sans Serif", 11},
+    ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
 };
 
 // The cell of a pixel offset from the map's top-left corner, truncated

@@ -10,7 +10,7 @@ namespace {
 
 const ui::FormLook kLook{
     QStringLiteral("ItemEditor"), 335, 162, 688, 392, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
-    ui::colours::clBtnFace, ui::FontSpec{"MS Sans Serif", 11},
+    ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
 };
 
 // Background of the quality box by quality position; the basic edition

@@ -19,8 +19,8 @@
 namespace item_editor {
 
 namespace looks {
-inline const ui::FontSpec kEditFont{"MS Sans Serif", 13, false, ui::colours::clBlue};
-inline const ui::FontSpec kComboFont{"MS Sans Serif", 13, false, ui::colours::clWindowText};
+inline const ui::FontLook kEditFont{"MS Sans Serif", 13, false, ui::colours::clBlue};
+inline const ui::FontLook kComboFont{"MS Sans Serif", 13, false, ui::colours::clWindowText};
 inline const ui::LabelLook kLabel{{"MS Sans Serif", 13, true, ui::colours::clBlue}, ui::colours::clWhite};
 inline const ui::LabelLook kPlusLabel{{"MS Sans Serif", 13, true, ui::colours::clBlue}, ui::colours::clWhite, true};
 inline const ui::LabelLook kCreditLabel{

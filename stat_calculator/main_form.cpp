@@ -14,7 +14,7 @@ namespace {
 
 const ui::FormLook kLook{
     QStringLiteral("Form1"), 301, 136, 639, 332, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
-    ui::colours::clSilver, ui::FontSpec{"MS Sans Serif", 11},
+    ui::colours::clSilver, ui::FontLook{"MS Sans Serif", 11},
 };
 
 // One step of the recomputation: reads the input boxes as they are now and

@@ -15,7 +15,7 @@
 namespace stat_calculator {
 
 namespace looks {
-inline const ui::FontSpec kEditFont{"MS Sans Serif", 16, false, ui::colours::clOlive};
+inline const ui::FontLook kEditFont{"MS Sans Serif", 16, false, ui::colours::clOlive};
 inline const ui::LabelLook kRedLabel{{"MS Sans Serif", 16, false, ui::colours::clRed}, ui::colours::clWhite};
 inline const ui::LabelLook kGreenLabel{{"MS Sans Serif", 16, false, ui::colours::clGreen}, ui::colours::clWhite};
 inline const ui::LabelLook kNavyLabel{{"MS Sans Serif", 16, false, ui::colours::clNavy}, ui::colours::clWhite};

@@ -30,7 +30,7 @@ protected:
 
 }  // namespace
 
-TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontSpec& font)
+TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font)
     : TControl(parent, b), colour_(widget_->palette().color(QPalette::Base)) {
     widget_->setEditable(true);
     widget_->setInsertPolicy(QComboBox::NoInsert);

@@ -20,7 +20,7 @@ namespace ui {
 
 class TComboBox : public TControl<QComboBox> {
 public:
-    TComboBox(QWidget* parent, Bounds b, const QString& text, const FontSpec& font = {});
+    TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font = {});
 
     void clear_items();
     void add_item(const QString& text);

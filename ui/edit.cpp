@@ -5,7 +5,7 @@
 
 namespace ui {
 
-TEdit::TEdit(QWidget* parent, Bounds b, const QString& text, const FontSpec& font) : TControl(parent, b) {
+TEdit::TEdit(QWidget* parent, Bounds b, const QString& text, const FontLook& font) : TControl(parent, b) {
     widget_->setFont(make_font(font));
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Text, font.colour);

@@ -15,7 +15,7 @@ namespace ui {
 
 class TEdit : public TControl<QLineEdit> {
 public:
-    TEdit(QWidget* parent, Bounds b, const QString& text, const FontSpec& font = {});
+    TEdit(QWidget* parent, Bounds b, const QString& text, const FontLook& font = {});
 
     QString qtext() const { return widget_->text(); }
     // The text as Windows-1251 bytes; see to_ansi.

@@ -13,10 +13,10 @@ void install_font_substitutes() {
                                 QStringLiteral("URW Palladio L"), QStringLiteral("DejaVu Serif")});
 }
 
-QFont make_font(const FontSpec& spec) {
-    QFont font(QString::fromLatin1(spec.family));
-    font.setPixelSize(spec.pixel_height);
-    font.setBold(spec.bold);
+QFont make_font(const FontLook& look) {
+    QFont font(QString::fromLatin1(look.family));
+    font.setPixelSize(look.pixel_height);
+    font.setBold(look.bold);
     return font;
 }
 

@@ -11,13 +11,13 @@ namespace ui {
 
 void install_font_substitutes();
 
-struct FontSpec {
+struct FontLook {
     const char* family = "MS Sans Serif";
     int pixel_height = 11;
     bool bold = false;
     QColor colour = Qt::black;
 };
 
-QFont make_font(const FontSpec& spec);
+QFont make_font(const FontLook& look);
 
 }  // namespace ui

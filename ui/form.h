@@ -25,7 +25,7 @@ struct FormLook {
     BorderStyle border = BorderStyle::Sizeable;
     Placement placement = Placement::AsDesigned;
     QColor colour;
-    FontSpec font;
+    FontLook font;
 };
 
 class TForm : public QWidget {

@@ -21,7 +21,7 @@ protected:
 };
 
 struct LabelLook {
-    FontSpec font;
+    FontLook font;
     QColor background = Qt::transparent;  // transparent: the window shows through
     bool centred = false;
     bool auto_size = false;

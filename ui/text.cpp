@@ -16,12 +16,11 @@ std::string to_ansi(const QString& text) {
     char32_t unmappable = 0;
     if (auto bytes = runtime::encode_ansi(utf16, &unmappable)) return std::move(*bytes);
     const QString shown = QString::fromUcs4(&unmappable, 1);
+    const QString code = QString::number(static_cast<uint>(unmappable), 16).toUpper().rightJustified(4, u'0');
     throw runtime::ERefused(QStringLiteral("Символ «%1» (U+%2) нельзя записать в файл: кодировка "
-                                           "Windows-1251 его не содержит. Замените его, и "
+                                           "Windows-1251 его не содержит. Замените его и "
                                            "сохраните снова.")
-                                .arg(shown)
-                                .arg(static_cast<uint>(unmappable), 4, 16, QLatin1Char('0'))
-                                .toUpper()
+                                .arg(shown, code)
                                 .toStdString());
 }
 

@@ -110,6 +110,7 @@ TEST_F(Controls, UnmappableTypedCharacterIsNamed) {
         FAIL();
     } catch (const runtime::ERefused& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("«✓»"))) << e.what();
+        EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("Символ «✓» (U+2713) нельзя"))) << e.what();
     }
     edit.set_text(std::string("\xCC\xE5\xF7 \x98"));
     EXPECT_EQ(edit.text(), "\xCC\xE5\xF7 \x98");
