@@ -2,6 +2,7 @@
 
 #include "map_lists.h"
 #include "map_painting.h"
+#include "runtime/save_transaction.h"
 #include "ui/application.h"
 #include "ui/colours.h"
 #include "ui/cursor.h"
@@ -95,19 +96,20 @@ void TForm1::enable_list_of_edit_mode() {
 }
 
 void TForm1::Button1Click() {
+    runtime::finish_interrupted_saves();
     const std::string map_number = Edit3.text();
     read_ground_map(map_number, ground);
     read_decor_map(map_number, decorations);
 }
 
-// Both grids are checked before either file is written, so that a save
-// refused for an unwritable code writes nothing.
+// The decoration file, then the ground file, as one save: both grids are
+// checked and both files written before either is replaced.
 void TForm1::Button3Click() {
     const std::string map_number = Edit3.text();
-    check_decor_codes(decorations);
-    check_ground_codes(ground);
-    write_decor_map(map_number, decorations);
-    write_ground_map(map_number, ground);
+    runtime::TSaveTransaction save;
+    save.add_file(decor_map_file_name(map_number), decor_map_text(decorations));
+    save.add_file(ground_map_file_name(map_number), ground_map_text(ground));
+    save.commit();
 }
 
 void TForm1::Button2Click() {

@@ -23,12 +23,7 @@ constexpr LayerFormat kGround{"map0", 1, kHighestGroundCode, "код почвы"
 constexpr LayerFormat kDecorations{"dec_map0", 2, kHighestDecorCode, "код декорации", "декорацию"};
 
 std::string file_name(const LayerFormat& format, const std::string& map_number) {
-    if (map_number.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
-        throw runtime::ERefused(
-            "Номер карты не может содержать знаки «/», «\\» и нулевой байт: файлы карты лежат "
-            "в рабочей папке. Исправьте номер карты.");
-    }
-    return format.file_prefix + map_number + ".prf";
+    return map_file_name(format.file_prefix, map_number);
 }
 
 // The characters of cell x in a line; a cell that the line does not hold
@@ -69,15 +64,20 @@ std::string code_text(std::int32_t code, std::size_t code_width) {
     return text;
 }
 
-void write_layer(const LayerFormat& format, const std::string& map_number, const TMapGrid& grid) {
-    runtime::SafeFileWriter file(file_name(format, map_number));
+std::string layer_text(const LayerFormat& format, const TMapGrid& grid) {
     check_codes(format, grid);
+    runtime::TextFileBuilder file;
     for (int y = 1; y <= TMapGrid::kSide; ++y) {
         std::string line;
         for (int x = 1; x <= TMapGrid::kSide; ++x) line += code_text(grid.at(x, y), format.code_width);
         file.write_line(line);
     }
-    file.commit();
+    return file.take();
+}
+
+void write_layer(const LayerFormat& format, const std::string& map_number, const TMapGrid& grid) {
+    const std::string name = file_name(format, map_number);
+    runtime::replace_file(name, layer_text(format, grid));
 }
 
 std::size_t cell_index(int position) { return static_cast<std::size_t>(position - 1); }
@@ -87,6 +87,19 @@ std::size_t cell_index(int position) { return static_cast<std::size_t>(position 
 std::int32_t& TMapGrid::at(int x, int y) { return cells_.at(cell_index(x)).at(cell_index(y)); }
 
 std::int32_t TMapGrid::at(int x, int y) const { return cells_.at(cell_index(x)).at(cell_index(y)); }
+
+void check_map_number(const std::string& map_number) {
+    if (map_number.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+        throw runtime::ERefused(
+            "Номер карты не может содержать знаки «/», «\\» и нулевой байт: файлы карты лежат "
+            "в рабочей папке. Исправьте номер карты.");
+    }
+}
+
+std::string map_file_name(std::string_view prefix, const std::string& map_number) {
+    check_map_number(map_number);
+    return std::string(prefix) + map_number + ".prf";
+}
 
 std::string ground_map_file_name(const std::string& map_number) { return file_name(kGround, map_number); }
 
@@ -99,6 +112,10 @@ void read_decor_map(const std::string& map_number, TMapGrid& decorations) {
 }
 
 void check_ground_codes(const TMapGrid& ground) { check_codes(kGround, ground); }
+
+std::string ground_map_text(const TMapGrid& ground) { return layer_text(kGround, ground); }
+
+std::string decor_map_text(const TMapGrid& decorations) { return layer_text(kDecorations, decorations); }
 
 void check_decor_codes(const TMapGrid& decorations) { check_codes(kDecorations, decorations); }
 

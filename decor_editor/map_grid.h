@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace decor_editor {
 
@@ -37,8 +38,16 @@ private:
 inline constexpr std::int32_t kHighestGroundCode = 9;
 inline constexpr std::int32_t kHighestDecorCode = 99;
 
-// The file names of a map number. A number holding "/", "\" or a NUL byte
-// would lead out of the working folder and is refused (ERefused).
+// A map number holding "/", "\" or a NUL byte would lead out of the
+// working folder and is refused (ERefused); every other text, the empty
+// one and "01" included, goes into the file names unchanged.
+void check_map_number(const std::string& map_number);
+
+// The name of a map's file: prefix + map number + ".prf", the number
+// checked first ("mobs_map_file0" and "7" give "mobs_map_file07.prf").
+std::string map_file_name(std::string_view prefix, const std::string& map_number);
+
+// The file names of a map number's two layers.
 std::string ground_map_file_name(const std::string& map_number);
 std::string decor_map_file_name(const std::string& map_number);
 
@@ -56,6 +65,10 @@ void read_decor_map(const std::string& map_number, TMapGrid& decorations);
 // ground codes run from 0 to 9, decoration codes from 0 to 99.
 void check_ground_codes(const TMapGrid& ground);
 void check_decor_codes(const TMapGrid& decorations);
+
+// The bytes of a layer's file; the codes are checked first.
+std::string ground_map_text(const TMapGrid& ground);
+std::string decor_map_text(const TMapGrid& decorations);
 
 // Write the map's file from the grid, in place of any earlier file of that
 // name. The number and the codes are checked first; a failure leaves the

@@ -10,7 +10,7 @@ namespace {
 
 const ui::FormLook kLook{
     QStringLiteral("ItemEditor"), 335, 162, 688, 392, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
-    ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
+    ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 
 // Background of the quality box by quality position; the basic edition
@@ -58,7 +58,7 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
     if (edition == Edition::Basic) q_form.set_item_index(0);
     for (auto* box : ability_boxes()) box->set_dropdown_count(10);
     for (auto* box : {&type_form, &q_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
-        box->set_item_height(16);
+        box->set_item_height(looks::kComboEntryHeight);
     ListBox1.widget()->setFont(font());
     Label14.widget()->setCursor(Qt::PointingHandCursor);
 
@@ -145,10 +145,7 @@ void TForm1::ListBox1Click() {
 }
 
 void TForm1::Name_formChange() {
-    const int position = items.current - 1;
-    // The entry can only be missing after a load of fewer records than the
-    // current record's number; then there is nothing to rename.
-    if (position >= 0 && position <= ListBox1.item_count()) ListBox1.set_item(position, name_form.qtext());
+    ui::rename_list_entry(ListBox1, items.current - 1, name_form.qtext());
 }
 
 void TForm1::q_formChange() { colour_quality(); }
@@ -161,9 +158,6 @@ void TForm1::type_formChange() {
         boxes[static_cast<std::size_t>(n)]->set_item_index(preset.abilities[static_cast<std::size_t>(n)]);
 }
 
-void TForm1::Label14Click() {
-    ui::show_message(QStringLiteral("ItemEditor — редактор предметов.\n"
-                                    "Сделано в Кузне миров для авторов игры."));
-}
+void TForm1::Label14Click() { ui::show_credit(QStringLiteral("ItemEditor — редактор предметов")); }
 
 }  // namespace item_editor

@@ -7,25 +7,20 @@
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/colours.h"
+#include "ui/credit.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
+#include "ui/looks.h"
 #include "ui/record_binding.h"
 
 #include <array>
 
 namespace item_editor {
 
-namespace looks {
-inline const ui::FontLook kEditFont{"MS Sans Serif", 13, false, ui::colours::clBlue};
-inline const ui::FontLook kComboFont{"MS Sans Serif", 13, false, ui::colours::clWindowText};
-inline const ui::LabelLook kLabel{{"MS Sans Serif", 13, true, ui::colours::clBlue}, ui::colours::clWhite};
-inline const ui::LabelLook kPlusLabel{{"MS Sans Serif", 13, true, ui::colours::clBlue}, ui::colours::clWhite, true};
-inline const ui::LabelLook kCreditLabel{
-    {"Palatino Linotype", 16, false, ui::colours::clNavy}, Qt::transparent, false, true};
-}  // namespace looks
+namespace looks = ui::looks;
 
 class TForm1 : public ui::TForm {
 public:
@@ -46,11 +41,11 @@ public:
     ui::TComboBox type_form{this, {96, 64, 201, 24}, QStringLiteral("Однор. оружие"), looks::kComboFont};
     ui::TLabel Label2{this, {16, 104, 89, 25}, QStringLiteral("Уровень"), looks::kLabel};
     ui::TEdit lvl_form{this, {104, 104, 89, 24}, QStringLiteral("1"), looks::kEditFont};
-    ui::TLabel Label7{this, {192, 105, 17, 25}, QStringLiteral("+"), looks::kPlusLabel};
+    ui::TLabel Label7{this, {192, 105, 17, 25}, QStringLiteral("+"), looks::kCentredLabel};
     ui::TEdit add_lvl_form{this, {208, 104, 89, 24}, QStringLiteral("3"), looks::kEditFont};
     ui::TLabel Label3{this, {16, 128, 89, 25}, QStringLiteral("Качество"), looks::kLabel};
     ui::TComboBox q_form{this, {104, 128, 89, 24}, QStringLiteral("Обычное"), looks::kComboFont};
-    ui::TLabel Label8{this, {192, 129, 17, 25}, QStringLiteral("+"), looks::kPlusLabel};
+    ui::TLabel Label8{this, {192, 129, 17, 25}, QStringLiteral("+"), looks::kCentredLabel};
     ui::TEdit add_q_form{this, {208, 128, 89, 24}, QStringLiteral("3"), looks::kEditFont};
     ui::TLabel Label9{this, {16, 176, 153, 25}, QStringLiteral("Тип"), looks::kLabel};
     ui::TLabel Label5{this, {168, 176, 81, 25}, QStringLiteral("Значение"), looks::kLabel};
@@ -64,11 +59,11 @@ public:
     ui::TEdit power3{this, {200, 248, 49, 24}, QStringLiteral("0"), looks::kEditFont};
     ui::TEdit power4{this, {200, 272, 49, 24}, QStringLiteral("0"), looks::kEditFont};
     ui::TEdit power5{this, {200, 296, 49, 24}, QStringLiteral("0"), looks::kEditFont};
-    ui::TLabel Label6{this, {248, 201, 17, 25}, QStringLiteral("+"), looks::kPlusLabel};
-    ui::TLabel Label10{this, {248, 225, 17, 25}, QStringLiteral("+"), looks::kPlusLabel};
-    ui::TLabel Label11{this, {248, 249, 17, 25}, QStringLiteral("+"), looks::kPlusLabel};
-    ui::TLabel Label12{this, {248, 273, 17, 25}, QStringLiteral("+"), looks::kPlusLabel};
-    ui::TLabel Label13{this, {248, 297, 17, 25}, QStringLiteral("+"), looks::kPlusLabel};
+    ui::TLabel Label6{this, {248, 201, 17, 25}, QStringLiteral("+"), looks::kCentredLabel};
+    ui::TLabel Label10{this, {248, 225, 17, 25}, QStringLiteral("+"), looks::kCentredLabel};
+    ui::TLabel Label11{this, {248, 249, 17, 25}, QStringLiteral("+"), looks::kCentredLabel};
+    ui::TLabel Label12{this, {248, 273, 17, 25}, QStringLiteral("+"), looks::kCentredLabel};
+    ui::TLabel Label13{this, {248, 297, 17, 25}, QStringLiteral("+"), looks::kCentredLabel};
     ui::TEdit plus1{this, {264, 200, 33, 24}, QStringLiteral("0"), looks::kEditFont};
     ui::TEdit plus2{this, {264, 224, 33, 24}, QStringLiteral("0"), looks::kEditFont};
     ui::TEdit plus3{this, {264, 248, 33, 24}, QStringLiteral("0"), looks::kEditFont};
@@ -76,13 +71,13 @@ public:
     ui::TEdit plus5{this, {264, 296, 33, 24}, QStringLiteral("0"), looks::kEditFont};
     ui::TLabel Label17{this, {16, 320, 177, 25}, QStringLiteral("Случ. способность"), looks::kLabel};
     ui::TEdit Random_abil_power_form{this, {200, 320, 49, 24}, QStringLiteral("0"), looks::kEditFont};
-    ui::TLabel Label16{this, {248, 321, 17, 25}, QStringLiteral("+"), looks::kPlusLabel};
+    ui::TLabel Label16{this, {248, 321, 17, 25}, QStringLiteral("+"), looks::kCentredLabel};
     ui::TEdit Random_abil_plus_form{this, {264, 320, 33, 24}, QStringLiteral("0"), looks::kEditFont};
     ui::TButton Button1{this, {304, 8, 113, 25}, QStringLiteral("Загрузить")};
     ui::TButton button_save{this, {304, 32, 113, 25}, QStringLiteral("&Сохранить")};
     ui::TButton Button2{this, {312, 88, 105, 25}, QStringLiteral("+")};
     ui::TListBox ListBox1{this, {424, 8, 249, 321}, 13};
-    ui::TLabel Label14{this, {544, 336, 126, 22}, QStringLiteral("© Кузня миров"), looks::kCreditLabel};
+    ui::TLabel Label14{this, {544, 336, 126, 22}, ui::credit_caption(), looks::kCreditLabel};
 
     // Copies record current and its name into the controls, refreshes the
     // list and colours the quality box.

@@ -131,12 +131,14 @@ bool file_exists(const std::string& file_name) {
 
 SafeFileWriter::SafeFileWriter(std::string file_name) : file_name_(std::move(file_name)) {}
 
-void SafeFileWriter::write_line(std::string_view line) {
+void TextFileBuilder::write_line(std::string_view line) {
     content_.append(line);
     content_.append("\r\n");
 }
 
-void SafeFileWriter::commit() { replace_file(file_name_, content_); }
+void SafeFileWriter::write_line(std::string_view line) { content_.write_line(line); }
+
+void SafeFileWriter::commit() { replace_file(file_name_, content_.content()); }
 
 void replace_file(const std::string& file_name, std::string_view content) {
     check_file_name(file_name);

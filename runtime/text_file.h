@@ -29,6 +29,18 @@ private:
 // Whether a file of that name exists in the working folder.
 bool file_exists(const std::string& file_name);
 
+// The bytes of a text file built line by line: every line is followed by
+// CR LF.
+class TextFileBuilder {
+public:
+    void write_line(std::string_view line);
+    const std::string& content() const noexcept { return content_; }
+    std::string take() noexcept { return std::move(content_); }
+
+private:
+    std::string content_;
+};
+
 // Collects the lines of a new file and puts it in place of the old one at
 // commit: the content goes into a temporary file in the same folder, is
 // flushed to disk and renamed over the old file, whose permissions it keeps.
@@ -43,7 +55,7 @@ public:
 
 private:
     std::string file_name_;
-    std::string content_;
+    TextFileBuilder content_;
 };
 
 // Writes content as the new whole file, with the guarantees of SafeFileWriter.

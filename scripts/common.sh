@@ -25,7 +25,9 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# The test command builds with warnings as errors (WERROR=ON), run.sh
+# without.
 build_suite() {
-    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCONTENT_TOOLS_WERROR="${WERROR:-OFF}" >/dev/null
     cmake --build "$BUILD" -j "$(nproc)" "$@"
 }

@@ -50,8 +50,8 @@ void read_table(const std::string& file_name, TRecordTable& table) {
         });
 }
 
-void write_table(const std::string& file_name, const TRecordTable& table, int fields_written) {
-    runtime::SafeFileWriter file(file_name);
+std::string table_file_text(const TRecordTable& table, int fields_written) {
+    runtime::TextFileBuilder file;
     file.write_line(runtime::int_to_str(table.count()));
     const int rows = std::clamp(table.count(), 0, table.capacity());
     const int fields = std::clamp(fields_written, 0, table.width());
@@ -61,7 +61,11 @@ void write_table(const std::string& file_name, const TRecordTable& table, int fi
             values[static_cast<std::size_t>(field - 1)] = table.cell(row, field);
         file.write_line(format_record_line(values));
     }
-    file.commit();
+    return file.take();
+}
+
+void write_table(const std::string& file_name, const TRecordTable& table, int fields_written) {
+    runtime::replace_file(file_name, table_file_text(table, fields_written));
 }
 
 void read_names(const std::string& file_name, TNameList& names, int n) {
@@ -70,11 +74,15 @@ void read_names(const std::string& file_name, TNameList& names, int n) {
     for (int i = 1; i <= last; ++i) names.set_name(i, file.read_line());
 }
 
-void write_names(const std::string& file_name, const TNameList& names, int n) {
-    runtime::SafeFileWriter file(file_name);
+std::string names_file_text(const TNameList& names, int n) {
+    runtime::TextFileBuilder file;
     const int last = std::min(n, names.capacity());
     for (int i = 1; i <= last; ++i) file.write_line(names.name(i));
-    file.commit();
+    return file.take();
+}
+
+void write_names(const std::string& file_name, const TNameList& names, int n) {
+    runtime::replace_file(file_name, names_file_text(names, n));
 }
 
 }  // namespace table_files

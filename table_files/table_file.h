@@ -27,12 +27,19 @@ void read_record_file(const std::string& file_name, int capacity,
 // ignored; fields a line does not reach keep what they held.
 void read_table(const std::string& file_name, TRecordTable& table);
 
-// Writes the count line and fields 1..fields_written of rows 1..count.
+// The bytes of a record-table file: the count line and fields
+// 1..fields_written of rows 1..count.
+std::string table_file_text(const TRecordTable& table, int fields_written);
+
+// Writes that file on its own, replacing it safely.
 void write_table(const std::string& file_name, const TRecordTable& table, int fields_written);
 
 // Reads lines 1..n of a name list file into entries 1..n; past the end of
 // the file the entries become empty. n is limited to the list's capacity.
 void read_names(const std::string& file_name, TNameList& names, int n);
+
+// The bytes of a name list file of entries 1..n, one per line.
+std::string names_file_text(const TNameList& names, int n);
 
 void write_names(const std::string& file_name, const TNameList& names, int n);
 

@@ -41,6 +41,10 @@ void TListBox::set_item(int position, const QString& text) {
     else widget_->item(position)->setText(text);
 }
 
+void rename_list_entry(TListBox& list, int position, const QString& text) {
+    if (position >= 0 && position <= list.item_count()) list.set_item(position, text);
+}
+
 int TListBox::item_index() const {
     const auto rows = widget_->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();

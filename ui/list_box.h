@@ -10,6 +10,13 @@
 
 namespace ui {
 
+class TListBox;
+
+// What a name change does to a record list: the entry at position takes
+// the text (replaced, or appended at the end); a position past the end
+// renames nothing, where setting the entry would fail.
+void rename_list_entry(TListBox& list, int position, const QString& text);
+
 class TListBox : public TControl<QListWidget> {
 public:
     TListBox(QWidget* parent, Bounds b, int item_height = 13);

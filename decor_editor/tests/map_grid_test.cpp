@@ -32,7 +32,8 @@ Lines pattern_lines(Layer layer) {
         std::string line;
         for (int x = 1; x <= 30; ++x) {
             const std::int32_t code = pattern_code(layer, x, y);
-            line += (layer == Layer::Decorations && code < 10 ? "0" : "") + std::to_string(code);
+            if (layer == Layer::Decorations && code < 10) line += '0';
+            line += std::to_string(code);
         }
         lines.push_back(line);
     }
