@@ -1,0 +1,34 @@
+// The floor that the programs' start-up and idling are measured against:
+// a plain Qt window of a given client size, nothing in it. With --timers
+// it also runs a 40 ms and a 100 ms timer that do nothing, as the map
+// editors' windows do.
+//
+// Usage: empty_window WIDTH HEIGHT [--timers]
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdlib>
+#include <cstring>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int width = argc > 1 ? std::atoi(argv[1]) : 640;
+    const int height = argc > 2 ? std::atoi(argv[2]) : 480;
+    const bool timers = argc > 3 && std::strcmp(argv[3], "--timers") == 0;
+
+    QWidget window;
+    window.resize(width, height);
+    QTimer cursor_timer, redraw_timer;
+    if (timers) {
+        QObject::connect(&cursor_timer, &QTimer::timeout, [] {});
+        QObject::connect(&redraw_timer, &QTimer::timeout, [] {});
+        cursor_timer.setTimerType(Qt::CoarseTimer);
+        redraw_timer.setTimerType(Qt::CoarseTimer);
+        cursor_timer.start(40);
+        redraw_timer.start(100);
+    }
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Whole programs on a real X server beside an empty Qt window of the same
+# size: start-up time and peak memory of every program that is built, the
+# decoration editor's idle share of a processor beside an empty window with
+# the same two timers, then the in-process benchmarks' figures.
+#
+#   bench/x_bench.sh [RUNS] [IDLE_SECONDS]      (defaults 10 and 5)
+#
+# Uses the X server of DISPLAY; without one it starts Xvfb (Debian package
+# xvfb) for the run. xdotool, when present, adds the idle figure of the
+# decoration editor with map 1 loaded.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+
+RUNS="${1:-10}"
+IDLE_SECONDS="${2:-5}"
+# Every program of the suite; those not built yet are left out.
+PROGRAMS=(item_editor item_editor_basic decor_editor stat_calculator
+          loot_editor monster_editor quest_editor spawn_editor)
+IDLE_PROGRAM=decor_editor
+IDLE_CLICK=501,52  # the Load button: map 1
+
+# Builds what is missing, keeping the build folder's settings.
+if [ -f "$BUILD/CMakeCache.txt" ]; then
+    cmake --build "$BUILD" -j 8 >/dev/null
+else
+    build_suite >/dev/null
+fi
+
+find_binary() {
+    find "$BUILD" -maxdepth 3 -type f -name "$1" -perm -u+x -not -path '*/CMakeFiles/*' | head -n 1
+}
+
+binaries=()
+for program in "${PROGRAMS[@]}"; do
+    binary="$(find_binary "$program")"
+    [ -n "$binary" ] && binaries+=("$binary")
+done
+
+folder="$(mktemp -d)"
+xserver_pid=""
+cleanup() {
+    [ -n "$xserver_pid" ] && kill "$xserver_pid" 2>/dev/null && wait "$xserver_pid" 2>/dev/null
+    rm -rf "$folder"
+}
+trap cleanup EXIT
+cp "$ROOT"/sample/* "$folder"/
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$folder/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+
+if [ -z "${DISPLAY:-}" ]; then
+    command -v Xvfb >/dev/null || { echo "no DISPLAY and no Xvfb (Debian package xvfb)" >&2; exit 1; }
+    exec {display_fd}<> <(:)
+    Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xserver_pid=$!
+    read -r -t 10 -u "$display_fd" number
+    exec {display_fd}>&-
+    export DISPLAY=":$number"
+fi
+
+idle=()
+idle_binary="$(find_binary "$IDLE_PROGRAM")"
+[ -n "$idle_binary" ] && idle=(--idle-program "$idle_binary" --idle "$IDLE_SECONDS" --idle-click "$IDLE_CLICK")
+[ -n "$xserver_pid" ] && idle+=(--xserver-pid "$xserver_pid")
+
+"$BUILD/bench/x_start_bench" --empty "$BUILD/bench/empty_window" --runs "$RUNS" --folder "$folder" \
+    "${idle[@]}" "${binaries[@]}"
+
+echo
+echo "in-process, offscreen:"
+"$BUILD/bench/startup_bench"
+"$BUILD/bench/decor_redraw_bench" "$IDLE_SECONDS"

@@ -1,0 +1,382 @@
+// What a whole program costs to start and to keep open on a real X server,
+// beside an empty Qt window of the same size in the same run.
+//
+// Each program is started in the content folder, RUNS times, alternating
+// with the empty window of its size. A run lasts from the fork to the
+// moment the X server maps the program's window (the window whose
+// _NET_WM_PID is the child's); it gives that wall time, the processor
+// time the process had used by then, and its peak resident memory
+// (VmHWM) once the window has painted itself and settled. Medians are
+// printed with their ratio to the empty window's.
+//
+// With --idle-program, the share of one processor that the window takes
+// while nobody uses it is measured over SECONDS, beside the empty window
+// with a 40 ms and a 100 ms timer that do nothing; when xdotool is at hand
+// it is measured again after a click at --idle-click X,Y (window
+// coordinates), and the X server's share is given too when its process id
+// is known.
+//
+// Usage: x_start_bench --empty PATH [--runs N] [--folder DIR]
+//            [--idle-program PATH] [--idle SECONDS] [--idle-click X,Y]
+//            [--xserver-pid PID] PROGRAM...
+// The X server is the one of DISPLAY.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <dirent.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+void sleep_for(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// Processor time of every thread of a process, in seconds, from the
+// scheduler's nanosecond counts.
+double cpu_seconds(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = ::opendir(tasks.c_str());
+    if (!dir) return 0;
+    double total = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.') continue;
+        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+        unsigned long long on_cpu_ns = 0;
+        if (schedstat >> on_cpu_ns) total += static_cast<double>(on_cpu_ns) * 1e-9;
+    }
+    ::closedir(dir);
+    return total;
+}
+
+long peak_resident_kib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string base_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The X server's side: maps of top-level windows, and their owners.
+class XServer {
+public:
+    XServer() : display_(XOpenDisplay(nullptr)) {
+        if (!display_) {
+            std::fprintf(stderr, "cannot open the X display \"%s\"\n", std::getenv("DISPLAY"));
+            std::exit(1);
+        }
+        XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+        pid_atom_ = XInternAtom(display_, "_NET_WM_PID", False);
+    }
+    ~XServer() { XCloseDisplay(display_); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Forgets the events that came before.
+    void drain() {
+        XSync(display_, False);
+        XEvent event;
+        while (XPending(display_)) XNextEvent(display_, &event);
+    }
+
+    // Waits for the first map of a top-level window owned by the process.
+    std::optional<Window> wait_for_map(pid_t pid, double timeout_seconds) {
+        const auto start = Clock::now();
+        for (;;) {
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == MapNotify && owner(event.xmap.window) == pid) return event.xmap.window;
+            }
+            const double left = timeout_seconds - seconds_since(start);
+            if (left <= 0) return std::nullopt;
+            pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+            ::poll(&fd, 1, static_cast<int>(left * 1000) + 1);
+        }
+    }
+
+    std::pair<int, int> size_of(Window window) {
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(display_, window, &attributes);
+        return {attributes.width, attributes.height};
+    }
+
+private:
+    pid_t owner(Window window) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        pid_t pid = 0;
+        if (XGetWindowProperty(display_, window, pid_atom_, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &data) == Success &&
+            data && format == 32 && items == 1) {
+            pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+        }
+        if (data) XFree(data);
+        return pid;
+    }
+
+    ::Display* display_;
+    Atom pid_atom_;
+};
+
+// A program started on the display, ended when this goes.
+class Child {
+public:
+    Child(const std::vector<std::string>& command, const std::string& folder) {
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            if (::chdir(folder.c_str()) != 0) ::_exit(126);
+            ::unsetenv("QT_QPA_PLATFORM");
+            std::vector<char*> argv;
+            for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+    }
+    ~Child() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+struct Start {
+    double mapped_seconds = 0;
+    double cpu_seconds = 0;
+    long peak_kib = 0;
+    std::pair<int, int> size;
+};
+
+// Long enough for the first paint and what follows it.
+constexpr double kSettleSeconds = 0.5;
+constexpr double kMapTimeoutSeconds = 30;
+
+std::optional<Start> start_once(XServer& display, const std::vector<std::string>& command,
+                                const std::string& folder) {
+    display.drain();
+    const auto start = Clock::now();
+    Child child(command, folder);
+    const auto window = display.wait_for_map(child.pid(), kMapTimeoutSeconds);
+    if (!window) return std::nullopt;
+    Start result;
+    result.mapped_seconds = seconds_since(start);
+    result.cpu_seconds = cpu_seconds(child.pid());
+    sleep_for(kSettleSeconds);
+    result.peak_kib = peak_resident_kib(child.pid());
+    result.size = display.size_of(*window);
+    return result;
+}
+
+struct Starts {
+    std::vector<double> mapped, cpu, peak;
+    void add(const Start& s) {
+        mapped.push_back(s.mapped_seconds * 1e3);
+        cpu.push_back(s.cpu_seconds * 1e3);
+        peak.push_back(static_cast<double>(s.peak_kib) / 1024);
+    }
+};
+
+std::string size_text(std::pair<int, int> size) {
+    return std::to_string(size.first) + "x" + std::to_string(size.second);
+}
+
+void print_row(const std::string& name, const std::string& size, const Starts& s, const Starts* floor) {
+    const auto cell = [&](const std::vector<double>& values, const std::vector<double>* floor_values,
+                          const char* unit) {
+        char text[64];
+        const double value = median(values);
+        if (floor_values) {
+            std::snprintf(text, sizeof text, "%7.1f %s %5.2fx", value, unit, value / median(*floor_values));
+        } else {
+            std::snprintf(text, sizeof text, "%7.1f %s       ", value, unit);
+        }
+        return std::string(text);
+    };
+    std::printf("  %-22s %-8s %s   %s   %s\n", name.c_str(), size.c_str(),
+                cell(s.mapped, floor ? &floor->mapped : nullptr, "ms ").c_str(),
+                cell(s.cpu, floor ? &floor->cpu : nullptr, "ms ").c_str(),
+                cell(s.peak, floor ? &floor->peak : nullptr, "MiB").c_str());
+}
+
+std::vector<std::string> empty_command(const std::string& empty, std::pair<int, int> size, bool timers = false) {
+    std::vector<std::string> command{empty, std::to_string(size.first), std::to_string(size.second)};
+    if (timers) command.push_back("--timers");
+    return command;
+}
+
+void compare_starts(XServer& display, const std::vector<std::string>& programs, const std::string& empty,
+                    int runs, const std::string& folder) {
+    // One run of each first, which also finds its window's size and fills
+    // the file cache.
+    std::vector<std::string> started;
+    std::map<std::string, std::pair<int, int>> sizes;
+    for (const auto& program : programs) {
+        const auto first = start_once(display, {program}, folder);
+        if (!first) {
+            std::printf("  %s: no window mapped within %.0f s, left out\n", base_name(program).c_str(),
+                        kMapTimeoutSeconds);
+            continue;
+        }
+        started.push_back(program);
+        sizes[program] = first->size;
+        start_once(display, empty_command(empty, first->size), folder);
+    }
+
+    std::map<std::string, Starts> of_program;
+    std::map<std::pair<int, int>, Starts> of_empty;
+    for (int run = 0; run < runs; ++run) {
+        for (const auto& program : started) {
+            if (const auto floor = start_once(display, empty_command(empty, sizes[program]), folder))
+                of_empty[sizes[program]].add(*floor);
+            if (const auto s = start_once(display, {program}, folder)) of_program[program].add(*s);
+        }
+    }
+
+    std::printf("start-up, from the fork to the window mapped; median of %d runs:\n", runs);
+    std::printf("  %-22s %-8s %-19s   %-19s   %-19s\n", "program", "window", "to mapped", "CPU to mapped",
+                "peak memory");
+    for (const auto& [size, floor] : of_empty) print_row("empty Qt window", size_text(size), floor, nullptr);
+    for (const auto& program : started) {
+        print_row(base_name(program), size_text(sizes[program]), of_program[program], &of_empty[sizes[program]]);
+    }
+}
+
+// The share of one processor taken by the process (and by the X server,
+// when its pid is known) over the given time.
+struct Share {
+    double program = 0;
+    double server = 0;
+};
+
+Share idle_share(pid_t pid, pid_t server, double seconds) {
+    const double program0 = cpu_seconds(pid), server0 = server ? cpu_seconds(server) : 0;
+    const auto start = Clock::now();
+    sleep_for(seconds);
+    const double wall = seconds_since(start);
+    return {(cpu_seconds(pid) - program0) / wall, server ? (cpu_seconds(server) - server0) / wall : 0};
+}
+
+std::optional<Share> idle_once(XServer& display, const std::vector<std::string>& command, const std::string& folder,
+                               pid_t server, double seconds, const std::string& click = {}) {
+    display.drain();
+    Child child(command, folder);
+    const auto window = display.wait_for_map(child.pid(), kMapTimeoutSeconds);
+    if (!window) return std::nullopt;
+    sleep_for(1.0);
+    if (!click.empty()) {
+        const std::string x = click.substr(0, click.find(',')), y = click.substr(click.find(',') + 1);
+        const std::string xdotool = "xdotool mousemove --sync --window " + std::to_string(*window) + " " + x + " " +
+                                    y + " click 1 >/dev/null 2>&1";
+        if (std::system(xdotool.c_str()) != 0) return std::nullopt;
+        sleep_for(1.0);
+    }
+    return idle_share(child.pid(), server, seconds);
+}
+
+void print_share(const char* what, const Share& share, const Share* floor, pid_t server) {
+    std::printf("  %-40s %6.2f %%", what, share.program * 100);
+    if (floor) std::printf(" %6.2fx", share.program / floor->program);
+    else std::printf("        ");
+    if (server) std::printf("    X server %6.2f %%", share.server * 100);
+    std::printf("\n");
+}
+
+void compare_idling(XServer& display, const std::string& program, const std::string& empty,
+                    const std::string& folder, pid_t server, double seconds, const std::string& click) {
+    std::printf("idle, share of one processor over %.1f s:\n", seconds);
+    const auto first = start_once(display, {program}, folder);
+    if (!first) {
+        std::printf("  %s: no window mapped, left out\n", base_name(program).c_str());
+        return;
+    }
+    const auto floor = idle_once(display, empty_command(empty, first->size, true), folder, server, seconds);
+    const auto opened = idle_once(display, {program}, folder, server, seconds);
+    if (!floor || !opened) return;
+    print_share("empty Qt window, 40 ms and 100 ms timers", *floor, nullptr, server);
+    print_share((base_name(program) + " as it opens").c_str(), *opened, &*floor, server);
+    if (click.empty()) return;
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+        std::printf("  (no xdotool: the window after a click at %s is left out)\n", click.c_str());
+        return;
+    }
+    if (const auto clicked = idle_once(display, {program}, folder, server, seconds, click)) {
+        print_share((base_name(program) + " after a click at " + click).c_str(), *clicked, &*floor, server);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int runs = 10;
+    double idle_seconds = 5;
+    std::string folder = ".", empty, idle_program, idle_click;
+    pid_t server = 0;
+    std::vector<std::string> programs;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "%s needs a value\n", arg.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--runs") runs = std::max(1, std::atoi(value().c_str()));
+        else if (arg == "--idle") idle_seconds = std::atof(value().c_str());
+        else if (arg == "--folder") folder = value();
+        else if (arg == "--empty") empty = value();
+        else if (arg == "--idle-program") idle_program = value();
+        else if (arg == "--idle-click") idle_click = value();
+        else if (arg == "--xserver-pid") server = static_cast<pid_t>(std::atoi(value().c_str()));
+        else programs.push_back(arg);
+    }
+    if (empty.empty()) {
+        std::fprintf(stderr, "usage: x_start_bench --empty PATH [options] PROGRAM...\n");
+        return 2;
+    }
+    ::signal(SIGPIPE, SIG_IGN);
+
+    XServer display;
+    std::printf("X display %s, content folder %s\n", std::getenv("DISPLAY"), folder.c_str());
+    if (!programs.empty()) compare_starts(display, programs, empty, runs, folder);
+    if (!idle_program.empty()) compare_idling(display, idle_program, empty, folder, server, idle_seconds, idle_click);
+    return 0;
+}
