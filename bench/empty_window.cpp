@@ -1,11 +1,13 @@
 // The floor that the programs' start-up and idling are measured against:
 // a plain Qt window of a given client size, nothing in it. With --timers
 // it also runs a 40 ms and a 100 ms timer that do nothing, as the map
-// editors' windows do.
+// editors' windows do; with --caption it shows one line of text, the floor
+// of any window that shows text (fonts, shaping, glyphs).
 //
-// Usage: empty_window WIDTH HEIGHT [--timers]
+// Usage: empty_window WIDTH HEIGHT [--timers | --caption]
 
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
     const int width = argc > 1 ? std::atoi(argv[1]) : 640;
     const int height = argc > 2 ? std::atoi(argv[2]) : 480;
     const bool timers = argc > 3 && std::strcmp(argv[3], "--timers") == 0;
+    const bool caption = argc > 3 && std::strcmp(argv[3], "--caption") == 0;
 
     QWidget window;
     window.resize(width, height);
@@ -29,6 +32,7 @@ int main(int argc, char** argv) {
         cursor_timer.start(40);
         redraw_timer.start(100);
     }
+    if (caption) (new QLabel(QString::fromUtf8("Подпись"), &window))->move(8, 8);
     window.show();
     return QApplication::exec();
 }

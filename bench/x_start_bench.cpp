@@ -7,7 +7,8 @@
 // _NET_WM_PID is the child's); it gives that wall time, the processor
 // time the process had used by then, and its peak resident memory
 // (VmHWM) once the window has painted itself and settled. Medians are
-// printed with their ratio to the empty window's.
+// printed with their ratio to the empty window's; a window with one
+// caption, the floor of any window that shows text, is printed beside.
 //
 // With --idle-program, the share of one processor that the window takes
 // while nobody uses it is measured over SECONDS, beside the empty window
@@ -236,9 +237,10 @@ void print_row(const std::string& name, const std::string& size, const Starts& s
                 cell(s.peak, floor ? &floor->peak : nullptr, "MiB").c_str());
 }
 
-std::vector<std::string> empty_command(const std::string& empty, std::pair<int, int> size, bool timers = false) {
+std::vector<std::string> empty_command(const std::string& empty, std::pair<int, int> size,
+                                       const char* option = nullptr) {
     std::vector<std::string> command{empty, std::to_string(size.first), std::to_string(size.second)};
-    if (timers) command.push_back("--timers");
+    if (option) command.push_back(option);
     return command;
 }
 
@@ -261,11 +263,13 @@ void compare_starts(XServer& display, const std::vector<std::string>& programs, 
     }
 
     std::map<std::string, Starts> of_program;
-    std::map<std::pair<int, int>, Starts> of_empty;
+    std::map<std::pair<int, int>, Starts> of_empty, of_caption;
     for (int run = 0; run < runs; ++run) {
         for (const auto& program : started) {
-            if (const auto floor = start_once(display, empty_command(empty, sizes[program]), folder))
-                of_empty[sizes[program]].add(*floor);
+            const auto size = sizes[program];
+            if (const auto floor = start_once(display, empty_command(empty, size), folder)) of_empty[size].add(*floor);
+            if (const auto s = start_once(display, empty_command(empty, size, "--caption"), folder))
+                of_caption[size].add(*s);
             if (const auto s = start_once(display, {program}, folder)) of_program[program].add(*s);
         }
     }
@@ -274,6 +278,10 @@ void compare_starts(XServer& display, const std::vector<std::string>& programs, 
     std::printf("  %-22s %-8s %-19s   %-19s   %-19s\n", "program", "window", "to mapped", "CPU to mapped",
                 "peak memory");
     for (const auto& [size, floor] : of_empty) print_row("empty Qt window", size_text(size), floor, nullptr);
+    // Any window that shows text pays for the fonts: the floor of the
+    // programs' windows, beside the empty one.
+    for (const auto& [size, floor] : of_caption)
+        print_row("Qt window, one caption", size_text(size), floor, &of_empty[size]);
     for (const auto& program : started) {
         print_row(base_name(program), size_text(sizes[program]), of_program[program], &of_empty[sizes[program]]);
     }
@@ -327,7 +335,7 @@ void compare_idling(XServer& display, const std::string& program, const std::str
         std::printf("  %s: no window mapped, left out\n", base_name(program).c_str());
         return;
     }
-    const auto floor = idle_once(display, empty_command(empty, first->size, true), folder, server, seconds);
+    const auto floor = idle_once(display, empty_command(empty, first->size, "--timers"), folder, server, seconds);
     const auto opened = idle_once(display, {program}, folder, server, seconds);
     if (!floor || !opened) return;
     print_share("empty Qt window, 40 ms and 100 ms timers", *floor, nullptr, server);

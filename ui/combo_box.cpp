@@ -59,8 +59,10 @@ void TComboBox::add_item(const QString& text) {
     widget_->addItem(text);
     if (index_ < 0) {
         // Qt selects the first entry of an empty list; this box does not.
-        widget_->setCurrentIndex(-1);
-        widget_->lineEdit()->setText(shown);
+        // (Setting the text lays it out again: only when it changed.)
+        if (widget_->currentIndex() != -1) widget_->setCurrentIndex(-1);
+        if (qtext() != shown) widget_->lineEdit()->setText(shown);
+        else widget_->lineEdit()->end(false);
     }
 }
 
