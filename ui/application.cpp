@@ -48,7 +48,7 @@ void guarded(const std::function<void()>& handler) {
 TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(argc, argv) {
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
-    install_font_substitutes();
+    install_fonts();
 }
 
 int TApplication::run() { return QApplication::exec(); }

@@ -1,9 +1,11 @@
 #include "fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <map>
+#include <vector>
 #include <string>
 
 namespace ui {
@@ -63,9 +65,24 @@ QString installed_family(const char* family) {
 
 }  // namespace
 
-void install_font_substitutes() {
+void install_fonts() {
     for (const auto& [family, substitutes] : stand_ins())
         QFont::insertSubstitutions(QString::fromStdString(family), substitutes);
+
+    // The windows' font is the application's default: a control lays out
+    // its text in the default font before it takes its own, and the
+    // desktop's font would be loaded for that alone. The windows that Qt
+    // opens itself keep the fonts they had.
+    const char* const qt_windows[] = {"QMessageBox", "QMenu", "QTipLabel"};
+    std::vector<QFont> kept;
+    for (const char* window_class : qt_windows) kept.push_back(QApplication::font(window_class));
+    const FontLook window;
+    QFont font = QGuiApplication::font();
+    font.setFamily(installed_family(window.family));
+    font.setPixelSize(window.pixel_height);
+    font.setBold(window.bold);
+    QGuiApplication::setFont(font);  // keeps the fonts of widget classes
+    for (std::size_t i = 0; i < kept.size(); ++i) QApplication::setFont(kept[i], qt_windows[i]);
 }
 
 QFont make_font(const FontLook& look) {

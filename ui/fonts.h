@@ -9,7 +9,9 @@
 
 namespace ui {
 
-void install_font_substitutes();
+// Maps the designed families to their stand-ins and makes the windows'
+// font the application's default. Needs the application object.
+void install_fonts();
 
 struct FontLook {
     const char* family = "MS Sans Serif";
