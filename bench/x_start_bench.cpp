@@ -25,10 +25,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -50,21 +50,12 @@ double seconds_since(Clock::time_point start) { return std::chrono::duration<dou
 
 void sleep_for(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-// Processor time of every thread of a process, in seconds, from the
-// scheduler's nanosecond counts.
+// Processor time of a process, every thread included, those ended too.
 double cpu_seconds(pid_t pid) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = ::opendir(tasks.c_str());
-    if (!dir) return 0;
-    double total = 0;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] == '.') continue;
-        std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
-        unsigned long long on_cpu_ns = 0;
-        if (schedstat >> on_cpu_ns) total += static_cast<double>(on_cpu_ns) * 1e-9;
-    }
-    ::closedir(dir);
-    return total;
+    clockid_t clock{};
+    timespec used{};
+    if (::clock_getcpuclockid(pid, &clock) != 0 || ::clock_gettime(clock, &used) != 0) return 0;
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
 }
 
 long peak_resident_kib(pid_t pid) {
