@@ -2,6 +2,7 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
+#include "runtime/save_transaction.h"
 #include "table_files/table_file.h"
 
 namespace item_editor {
@@ -28,10 +29,13 @@ void TItemTable::check_save_allowed() const {
 void TItemTable::save_items(const TItemValues& values) {
     store_item(values);
     check_save_allowed();
-    table_files::write_table(kItemsFile, records, kFieldsWritten);
+    // Both files as one save: the records and their names never part.
+    runtime::TSaveTransaction save;
+    save.add_file(kItemsFile, table_files::table_file_text(records, kFieldsWritten));
+    save.add_file(kItemNamesFile, table_files::names_file_text(names, count()));
+    save.commit();
     // What is on disk now came from memory: later saves may replace it.
     guard_.loaded(kItemsFile);
-    table_files::write_names(kItemNamesFile, names, count());
     guard_.loaded(kItemNamesFile);
 }
 

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "runtime/exceptions.h"
+#include "runtime/save_transaction.h"
 
 #include <QMessageBox>
 
@@ -49,6 +50,7 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
     install_font_substitutes();
+    guarded(runtime::finish_interrupted_saves);
 }
 
 int TApplication::run() { return QApplication::exec(); }
