@@ -1,0 +1,2 @@
+# Empty dependencies file for decor_redraw_bench.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for startup_bench.
+# This may be replaced when dependencies are built.

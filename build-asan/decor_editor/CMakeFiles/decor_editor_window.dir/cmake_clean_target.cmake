@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libdecor_editor_window.a"
+)

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libmap_grid.a"
+)

@@ -1,0 +1,2 @@
+# Empty dependencies file for map_painting.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for map_grid_tests.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libitem_editor_window.a"
+)

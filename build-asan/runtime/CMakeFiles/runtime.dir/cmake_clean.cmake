@@ -1,0 +1,41 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/runtime.dir/code_page.cpp.o"
+  "CMakeFiles/runtime.dir/code_page.cpp.o.d"
+  "CMakeFiles/runtime.dir/exceptions.cpp.o"
+  "CMakeFiles/runtime.dir/exceptions.cpp.o.d"
+  "CMakeFiles/runtime.dir/file_calls.cpp.o"
+  "CMakeFiles/runtime.dir/file_calls.cpp.o.d"
+  "CMakeFiles/runtime.dir/file_descriptor.cpp.o"
+  "CMakeFiles/runtime.dir/file_descriptor.cpp.o.d"
+  "CMakeFiles/runtime.dir/file_faults.cpp.o"
+  "CMakeFiles/runtime.dir/file_faults.cpp.o.d"
+  "CMakeFiles/runtime.dir/folder_lock.cpp.o"
+  "CMakeFiles/runtime.dir/folder_lock.cpp.o.d"
+  "CMakeFiles/runtime.dir/in_place_rewrite.cpp.o"
+  "CMakeFiles/runtime.dir/in_place_rewrite.cpp.o.d"
+  "CMakeFiles/runtime.dir/int_text.cpp.o"
+  "CMakeFiles/runtime.dir/int_text.cpp.o.d"
+  "CMakeFiles/runtime.dir/save_journal.cpp.o"
+  "CMakeFiles/runtime.dir/save_journal.cpp.o.d"
+  "CMakeFiles/runtime.dir/save_messages.cpp.o"
+  "CMakeFiles/runtime.dir/save_messages.cpp.o.d"
+  "CMakeFiles/runtime.dir/save_names.cpp.o"
+  "CMakeFiles/runtime.dir/save_names.cpp.o.d"
+  "CMakeFiles/runtime.dir/save_recovery.cpp.o"
+  "CMakeFiles/runtime.dir/save_recovery.cpp.o.d"
+  "CMakeFiles/runtime.dir/save_target.cpp.o"
+  "CMakeFiles/runtime.dir/save_target.cpp.o.d"
+  "CMakeFiles/runtime.dir/save_transaction.cpp.o"
+  "CMakeFiles/runtime.dir/save_transaction.cpp.o.d"
+  "CMakeFiles/runtime.dir/staged_file.cpp.o"
+  "CMakeFiles/runtime.dir/staged_file.cpp.o.d"
+  "CMakeFiles/runtime.dir/text_file.cpp.o"
+  "CMakeFiles/runtime.dir/text_file.cpp.o.d"
+  "libruntime.a"
+  "libruntime.pdb"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/runtime.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

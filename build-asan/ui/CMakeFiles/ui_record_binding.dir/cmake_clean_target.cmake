@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libui_record_binding.a"
+)

@@ -1,0 +1,25 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/runtime-saves/ui/tests/controls_test.cpp" "ui/tests/CMakeFiles/ui_tests.dir/controls_test.cpp.o" "gcc" "ui/tests/CMakeFiles/ui_tests.dir/controls_test.cpp.o.d"
+  "/work/wt/runtime-saves/ui/tests/message_text_test.cpp" "ui/tests/CMakeFiles/ui_tests.dir/message_text_test.cpp.o" "gcc" "ui/tests/CMakeFiles/ui_tests.dir/message_text_test.cpp.o.d"
+  "/work/wt/runtime-saves/ui/tests/painting_test.cpp" "ui/tests/CMakeFiles/ui_tests.dir/painting_test.cpp.o" "gcc" "ui/tests/CMakeFiles/ui_tests.dir/painting_test.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/runtime-saves/build-asan/ui/CMakeFiles/ui_test_support.dir/DependInfo.cmake"
+  "/work/wt/runtime-saves/build-asan/ui/CMakeFiles/ui.dir/DependInfo.cmake"
+  "/work/wt/runtime-saves/build-asan/test_support/CMakeFiles/test_support.dir/DependInfo.cmake"
+  "/work/wt/runtime-saves/build-asan/runtime/CMakeFiles/runtime.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")
