@@ -5,6 +5,7 @@
 //
 //   ".save-in-progress"                      the journal of a save under way
 //   ".save-in-progress.<save>.<n>"           new content of the save's n-th file
+//   ".save-in-progress.<save>.<n>.copy"      the same for a file rewritten in place
 //   ".save-in-progress.<save>.journal"       the journal while it is written
 
 #include <string>

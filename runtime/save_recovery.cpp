@@ -52,7 +52,7 @@ void undo_prepared(const SaveJournal& journal) {
     remove_journal();
 }
 
-// Puts one file's waiting content in place; true when it is (or already was).
+// Puts one file's waiting content in place, unless it is there already.
 void complete_entry(const SaveJournal::Entry& entry) {
     if (entry.content.empty() || !exists(entry.content)) return;
     if (entry.road == SaveJournal::Road::Rename) {

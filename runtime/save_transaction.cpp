@@ -145,7 +145,7 @@ private:
         for (std::size_t i = 0; i < files_.size(); ++i) {
             PlannedFile& file = files_[i];
             if (!file.in_place) continue;
-            if (const int error = file.staged.create(save_work_name(token_, std::to_string(i + 1)), 0600)) {
+            if (const int error = file.staged.create(save_work_name(token_, std::to_string(i + 1) + ".copy"), 0600)) {
                 if (refused(error)) continue;
                 raise_io_error_from_errno(error);
             }
@@ -185,7 +185,9 @@ private:
                 file.staged.close();
                 folders.insert(folder_of(file.staged.path()));
             }
-            for (const std::string& folder : folders) flush_folder(folder);
+            // The journal may only last on disk after the names it lists.
+            if (use_journal_)
+                for (const std::string& folder : folders) flush_folder(folder);
             if (use_journal_) {
                 const bool first = on_disk_ == JournalOnDisk::None;
                 on_disk_ = JournalOnDisk::Committed;
