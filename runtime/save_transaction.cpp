@@ -254,7 +254,7 @@ private:
             if (file.replaced()) damaged.push_back(file.target.name);
         }
         if (!damaged.empty()) {
-            // Only the recovery can mend them: it writes the new contents.
+            // Only the recovery can repair them: it writes the new contents.
             if (use_journal_) keep_all_new_contents();
             throw EInOutError(failure.error_code(),
                               in_place_damaged_message(failure.what(), failing, damaged, use_journal_));
