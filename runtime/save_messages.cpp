@@ -36,7 +36,7 @@ std::string interrupted_save_message(const std::string& failure, const std::vect
     std::string text = failure + "\nСохранение прервано: новыми уже заменены " + quoted_file_list(replaced) +
                        ", ещё не заменены " + quoted_file_list(not_replaced) + ".";
     if (completed_later) return text + kCompletedLater;
-    return text + " Завершить его позже не получится (в рабочей папке нет места для журнала сохранения): "
+    return text + " Завершить его позже не получится (рабочая папка не даёт записать в неё журнал сохранения): "
                   "сохраните ещё раз.";
 }
 
