@@ -6,12 +6,12 @@
 
 namespace ui {
 
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && on_click) {
-        guarded(on_click);
-        return;
-    }
-    QLabel::mousePressEvent(event);
+void ClickableLabel::mousePressEvent(QMouseEvent* event) { clicks_.press(*event); }
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.double_click(*event); }
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    if (clicks_.release(*event, rect()) && on_click) guarded(on_click);
 }
 
 TLabel::TLabel(QWidget* parent, Bounds b, const QString& caption, const LabelLook& look)

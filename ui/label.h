@@ -1,7 +1,9 @@
 #pragma once
 // A caption drawn on the window: fixed size, its own background (or none),
-// font and colour, optional click.
+// font and colour, optional click (a press and a release on it; see
+// click.h).
 
+#include "click.h"
 #include "control.h"
 #include "fonts.h"
 
@@ -18,6 +20,11 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    ClickTracker clicks_;
 };
 
 struct LabelLook {

@@ -38,14 +38,12 @@ void PaintBoxWidget::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void PaintBoxWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
-}
+void PaintBoxWidget::mousePressEvent(QMouseEvent* event) { clicks_.press(*event); }
+
+void PaintBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.double_click(*event); }
 
 void PaintBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_) return;
-    pressed_ = false;
-    if (rect().contains(event->position().toPoint()) && on_click) guarded(on_click);
+    if (clicks_.release(*event, rect()) && on_click) guarded(on_click);
 }
 
 TPaintBox::TPaintBox(QWidget* parent, Bounds b)

@@ -4,6 +4,7 @@
 // picture; the widget is repainted from it once per batch of operations.
 
 #include "canvas.h"
+#include "click.h"
 #include "control.h"
 
 #include <QImage>
@@ -30,12 +31,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;
     bool repaint_pending_ = false;
-    bool pressed_ = false;
+    ClickTracker clicks_;
 };
 
 class TPaintBox : public TControl<PaintBoxWidget> {
@@ -46,7 +48,7 @@ public:
     TCanvas& canvas() noexcept { return canvas_; }
     const QImage& picture() const noexcept { return widget_->picture(); }
 
-    // A press and release of the left button on the box.
+    // A press and release of the left button on the box (see click.h).
     std::function<void()> OnClick;
 
 private:

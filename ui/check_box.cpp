@@ -1,0 +1,23 @@
+#include "check_box.h"
+
+#include "keyboard.h"
+#include "application.h"
+
+#include <QSignalBlocker>
+
+namespace ui {
+
+TCheckBox::TCheckBox(QWidget* parent, Bounds b, const QString& caption, bool checked) : TControl(parent, b) {
+    set_button_caption(widget_, caption);
+    widget_->setChecked(checked);
+    QObject::connect(widget_, &QAbstractButton::clicked, connections(), [this] {
+        if (OnClick) guarded(OnClick);
+    });
+}
+
+void TCheckBox::set_checked(bool on) {
+    const QSignalBlocker block(widget_);
+    widget_->setChecked(on);
+}
+
+}  // namespace ui
