@@ -16,6 +16,8 @@
 
 #include <cstdlib>
 
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace ui::testing {
 
 MessageRecorder::MessageRecorder()

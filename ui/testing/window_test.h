@@ -23,7 +23,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <string>
+
+// Shows a QString in a failure as the text it holds.
+void PrintTo(const QString& text, std::ostream* out);
 
 namespace ui::testing {
 
