@@ -1,9 +1,7 @@
 #include "check_box.h"
 
-#include "keyboard.h"
 #include "application.h"
-
-#include <QSignalBlocker>
+#include "keyboard.h"
 
 namespace ui {
 
@@ -15,9 +13,6 @@ TCheckBox::TCheckBox(QWidget* parent, Bounds b, const QString& caption, bool che
     });
 }
 
-void TCheckBox::set_checked(bool on) {
-    const QSignalBlocker block(widget_);
-    widget_->setChecked(on);
-}
+void TCheckBox::set_checked(bool on) { widget_->setChecked(on); }
 
 }  // namespace ui

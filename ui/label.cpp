@@ -1,18 +1,6 @@
 #include "label.h"
 
-#include "application.h"
-
-#include <QMouseEvent>
-
 namespace ui {
-
-void ClickableLabel::mousePressEvent(QMouseEvent* event) { clicks_.press(*event); }
-
-void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.double_click(*event); }
-
-void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (clicks_.release(*event, rect()) && on_click) guarded(on_click);
-}
 
 TLabel::TLabel(QWidget* parent, Bounds b, const QString& caption, const LabelLook& look)
     : TControl(parent, b), auto_size_(look.auto_size) {

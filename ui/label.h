@@ -13,19 +13,7 @@
 
 namespace ui {
 
-class ClickableLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> on_click;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    ClickTracker clicks_;
-};
+using ClickableLabel = Clickable<QLabel>;
 
 struct LabelLook {
     FontLook font;

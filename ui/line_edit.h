@@ -32,7 +32,6 @@ protected:
 
 private:
     class Rule;
-    friend class Rule;
 
     QString admitted(const QString& before, const QString& after, int& cursor) const;
 

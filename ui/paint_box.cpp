@@ -1,13 +1,10 @@
 #include "paint_box.h"
 
-#include "application.h"
-
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
 
-PaintBoxWidget::PaintBoxWidget(QWidget* parent) : QWidget(parent) {
+PaintBoxWidget::PaintBoxWidget(QWidget* parent) : Clickable(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -36,14 +33,6 @@ void PaintBoxWidget::paintEvent(QPaintEvent*) {
 void PaintBoxWidget::showEvent(QShowEvent* event) {
     repaint_pending_ = false;
     QWidget::showEvent(event);
-}
-
-void PaintBoxWidget::mousePressEvent(QMouseEvent* event) { clicks_.press(*event); }
-
-void PaintBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.double_click(*event); }
-
-void PaintBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (clicks_.release(*event, rect()) && on_click) guarded(on_click);
 }
 
 TPaintBox::TPaintBox(QWidget* parent, Bounds b)

@@ -14,7 +14,7 @@
 
 namespace ui {
 
-class PaintBoxWidget : public QWidget {
+class PaintBoxWidget : public Clickable<QWidget> {
 public:
     explicit PaintBoxWidget(QWidget* parent);
 
@@ -25,19 +25,13 @@ public:
     // corner at origin in this picture's pixels.
     void lay_over(const QImage& layer, QPoint origin);
 
-    std::function<void()> on_click;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;
     bool repaint_pending_ = false;
-    ClickTracker clicks_;
 };
 
 class TPaintBox : public TControl<PaintBoxWidget> {
