@@ -15,18 +15,25 @@
 
 namespace {
 
+std::string file_name(int number) {
+    std::string name = "f";
+    name += std::to_string(number);
+    name += ".prf";
+    return name;
+}
+
 double milliseconds_per_save(int files, bool in_place, int rounds) {
     std::string content;
     for (int line = 0; line < 100; ++line) content += "1,5,2,3,0,4,1,3,10,2,0,0,0,0,0,0,0,0,0,0,0,0,7,8,\r\n";
     for (int f = 1; f <= files; ++f) {
-        const std::string name = "f" + std::to_string(f) + ".prf";
+        const std::string name = file_name(f);
         runtime::replace_file(name, content);
         if (in_place) ::link(name.c_str(), (name + ".twin").c_str());
     }
     const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < rounds; ++round) {
         runtime::TSaveTransaction save;
-        for (int f = 1; f <= files; ++f) save.add_file("f" + std::to_string(f) + ".prf", content);
+        for (int f = 1; f <= files; ++f) save.add_file(file_name(f), content);
         save.commit();
     }
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;

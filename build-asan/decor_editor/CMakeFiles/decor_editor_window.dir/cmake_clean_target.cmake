@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libdecor_editor_window.a"
-)

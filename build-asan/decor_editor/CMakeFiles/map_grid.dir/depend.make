@@ -1,2 +1,0 @@
-# Empty dependencies file for map_grid.
-# This may be replaced when dependencies are built.

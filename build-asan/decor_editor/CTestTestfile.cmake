@@ -1,7 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/wt/runtime-saves/decor_editor
-# Build directory: /work/wt/runtime-saves/build-asan/decor_editor
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-subdirs("tests")

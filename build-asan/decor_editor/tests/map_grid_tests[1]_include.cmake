@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/runtime-saves/build-asan/decor_editor/tests/map_grid_tests[1]_tests.cmake")
-  include("/work/wt/runtime-saves/build-asan/decor_editor/tests/map_grid_tests[1]_tests.cmake")
-else()
-  add_test(map_grid_tests_NOT_BUILT map_grid_tests_NOT_BUILT)
-endif()

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libitem_editor_window.a"
-)

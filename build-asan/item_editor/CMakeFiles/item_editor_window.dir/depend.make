@@ -1,2 +1,0 @@
-# Empty dependencies file for item_editor_window.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for item_table.
-# This may be replaced when dependencies are built.

@@ -1,7 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/wt/runtime-saves/item_editor
-# Build directory: /work/wt/runtime-saves/build-asan/item_editor
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-subdirs("tests")

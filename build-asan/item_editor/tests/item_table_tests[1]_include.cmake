@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/runtime-saves/build-asan/item_editor/tests/item_table_tests[1]_tests.cmake")
-  include("/work/wt/runtime-saves/build-asan/item_editor/tests/item_table_tests[1]_tests.cmake")
-else()
-  add_test(item_table_tests_NOT_BUILT item_table_tests_NOT_BUILT)
-endif()

@@ -1,2 +1,0 @@
-# Empty dependencies file for stat_calculator.
-# This may be replaced when dependencies are built.

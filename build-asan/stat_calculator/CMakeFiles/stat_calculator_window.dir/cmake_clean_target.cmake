@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libstat_calculator_window.a"
-)

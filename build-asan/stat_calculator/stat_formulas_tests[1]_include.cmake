@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/runtime-saves/build-asan/stat_calculator/stat_formulas_tests[1]_tests.cmake")
-  include("/work/wt/runtime-saves/build-asan/stat_calculator/stat_formulas_tests[1]_tests.cmake")
-else()
-  add_test(stat_formulas_tests_NOT_BUILT stat_formulas_tests_NOT_BUILT)
-endif()

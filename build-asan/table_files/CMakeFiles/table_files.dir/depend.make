@@ -1,2 +1,0 @@
-# Empty dependencies file for table_files.
-# This may be replaced when dependencies are built.

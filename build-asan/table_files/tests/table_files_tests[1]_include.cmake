@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/runtime-saves/build-asan/table_files/tests/table_files_tests[1]_tests.cmake")
-  include("/work/wt/runtime-saves/build-asan/table_files/tests/table_files_tests[1]_tests.cmake")
-else()
-  add_test(table_files_tests_NOT_BUILT table_files_tests_NOT_BUILT)
-endif()

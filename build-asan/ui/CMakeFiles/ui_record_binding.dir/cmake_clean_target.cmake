@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libui_record_binding.a"
-)
