@@ -66,9 +66,7 @@ std::optional<std::int32_t> try_str_to_int(std::string_view text) {
 }
 
 std::string not_an_integer_message(std::string_view utf8_text) {
-    // Appended piece by piece: GCC 12 at -O3 takes the chain of + for an
-    // overlapping copy (-Wrestrict).
-    std::string message(1, '\'');
+    std::string message = "'";
     message.append(utf8_text);
     message.append("' is not a valid integer value");
     return message;
