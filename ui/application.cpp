@@ -1,7 +1,9 @@
 #include "application.h"
 
 #include "fonts.h"
+#include "keyboard.h"
 #include "runtime/exceptions.h"
+#include "runtime/save_transaction.h"
 
 #include <QMessageBox>
 
@@ -15,6 +17,7 @@ void show_in_message_box(MessageKind kind, const QString& text) {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                     QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // a message shows its text as it stands, "<b>" and all
     box.exec();
 }
 
@@ -49,6 +52,8 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
     install_fonts();
+    install_keyboard_rules(app_);
+    guarded(runtime::finish_interrupted_saves);
 }
 
 int TApplication::run() { return QApplication::exec(); }

@@ -127,6 +127,14 @@ TEST_F(TableFile, ShortFilesAndShortLines) {
     for (int r = 3; r <= 5; ++r) EXPECT_EQ(row(table, r), (std::vector<std::int32_t>(4, r)));
 }
 
+TEST_F(TableFile, ValuesBeyondTheWidthAreNotEvenConverted) {
+    auto table = filled_table();
+    write_file("t.prf", crlf({"2", "7,7,7,7,oops,", "8,8,8,8,,9,"}));
+    table_files::read_table("t.prf", table);
+    EXPECT_EQ(row(table, 1), (std::vector<std::int32_t>{7, 7, 7, 7}));
+    EXPECT_EQ(row(table, 2), (std::vector<std::int32_t>{8, 8, 8, 8}));
+}
+
 TEST_F(TableFile, MissingFileChangesNothing) {
     auto table = filled_table();
     EXPECT_THROW(table_files::read_table("absent.prf", table), runtime::EInOutError);
@@ -172,6 +180,17 @@ TEST_F(TableFile, NamesRoundTripAndShortFiles) {
     EXPECT_EQ(back.name(5), "also kept");  // above n
 }
 
+TEST_F(TableFile, ANameWithALineBreakIsRefusedBeforeAnyFileIsTouched) {
+    write_file("n.prf", "old\r\n");
+    for (const char* name : {"two\nlines", "two\rlines", "ends\r\n"}) {
+        TNameList names(3);
+        names.set_name(1, "first");
+        names.set_name(2, name);
+        EXPECT_THROW(table_files::write_names("n.prf", names, 2), runtime::ERefused) << name;
+        EXPECT_EQ(read_file("n.prf"), "old\r\n");
+    }
+}
+
 TEST_F(TableFile, FailedWriteLeavesOldFileWhole) {
     write_file("t.prf", crlf({"1", "1,"}));
     runtime::set_write_fault_for_tests([](const std::string&) { return 28; /* ENOSPC */ });
@@ -179,6 +198,17 @@ TEST_F(TableFile, FailedWriteLeavesOldFileWhole) {
     EXPECT_THROW(table_files::write_table("t.prf", table, 4), runtime::EInOutError);
     runtime::set_write_fault_for_tests({});
     EXPECT_EQ(read_file("t.prf"), crlf({"1", "1,"}));
+}
+
+// Byte 26 ends a line's text: the rest of that line is dropped, and the
+// lines after it are read as usual.
+TEST_F(TableFile, EndOfTextMarkEndsTheLine) {
+    auto table = filled_table();
+    write_file("t.prf", "2\x1A junk\r\n3,\x1A" "4,\r\n5,6,\r\n");
+    table_files::read_table("t.prf", table);
+    EXPECT_EQ(table.count(), 2);
+    EXPECT_EQ(row(table, 1), (std::vector<std::int32_t>{3, 1, 1, 1}));
+    EXPECT_EQ(row(table, 2), (std::vector<std::int32_t>{5, 6, 2, 2}));
 }
 
 }  // namespace
