@@ -4,8 +4,6 @@
 #include "ui/application.h"
 #include "ui/text.h"
 
-#include <span>
-
 namespace monster_editor {
 
 namespace {
@@ -15,18 +13,13 @@ const ui::FormLook kLook{
     ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 
-std::vector<QString> to_entries(std::span<const char* const> texts) {
-    std::vector<QString> entries;
-    for (const char* text : texts) entries.push_back(QString::fromUtf8(text));
-    return entries;
-}
-
 }  // namespace
 
 TForm1::TForm1() : ui::TForm(kLook) {
-    type_form.set_items(to_entries(kRanks));
+    type_form.set_items(ui::list_entries(kRanks));
     type_form.set_item_index(0);
-    for (auto* box : ability_boxes()) box->set_items(to_entries(abilities()));
+    const std::vector<QString> ability_entries = ui::list_entries(abilities());
+    for (auto* box : ability_boxes()) box->set_items(ability_entries);
     for (auto* box : {&type_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
         box->set_item_height(looks::kComboEntryHeight);
     ListBox1.widget()->setFont(font());
