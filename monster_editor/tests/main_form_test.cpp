@@ -507,15 +507,23 @@ TEST_F(MonsterWindow, AFailedWriteLeavesTheOldFilesWhole) {
     user::click(form.Button1);
     const std::string records = read_file("mobs_file.prf");
     const std::string names = read_file("mobs_name_file.prf");
-    for (int error : {ENOSPC, EACCES}) {
-        runtime::set_write_fault_for_tests([error](const std::string& name) {
-            return name == "mobs_file.prf" ? error : 0;
-        });
+    const struct {
+        const char* file;
+        int error;
+        const char* message;
+    } cases[] = {
+        {"mobs_file.prf", ENOSPC, "I/O error 112"},
+        {"mobs_file.prf", EACCES, "File access denied"},
+        {"mobs_name_file.prf", ENOSPC, "I/O error 112"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        runtime::set_write_fault_for_tests([&c](const std::string& name) { return name == c.file ? c.error : 0; });
         user::replace_text(form.lvl_form, QStringLiteral("50"));
         user::replace_text(form.name_form, QStringLiteral("Волк матёрый"));
         user::click(form.button_save);
         runtime::set_write_fault_for_tests({});
-        EXPECT_EQ(messages.take_errors(), error == ENOSPC ? "I/O error 112" : "File access denied");
+        EXPECT_EQ(messages.take_errors(), c.message);
         EXPECT_EQ(read_file("mobs_file.prf"), records);
         EXPECT_EQ(read_file("mobs_name_file.prf"), names);
         EXPECT_EQ(form.lvl_form.qtext(), "50");
