@@ -13,7 +13,7 @@ namespace {
 
 void show_in_message_box(MessageKind kind, const QString& text) {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
@@ -49,6 +49,11 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
     install_font_substitutes();
+}
+
+void TApplication::keep_captions_as_designed() {
+    // Captions end with an empty display name, so nothing is appended.
+    QApplication::setApplicationDisplayName(QStringLiteral(""));
 }
 
 int TApplication::run() { return QApplication::exec(); }

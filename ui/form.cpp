@@ -47,6 +47,10 @@ void TForm::stack_graphic_controls_below() {
 }
 
 void set_tab_order(std::initializer_list<QWidget*> widgets) {
+    set_tab_order(std::span<QWidget* const>(widgets.begin(), widgets.size()));
+}
+
+void set_tab_order(std::span<QWidget* const> widgets) {
     QWidget* previous = nullptr;
     for (QWidget* widget : widgets) {
         if (previous) QWidget::setTabOrder(previous, widget);

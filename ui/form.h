@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <span>
+
 namespace ui {
 
 enum class BorderStyle { Sizeable, None };
@@ -52,5 +54,6 @@ private:
 // Sets the keyboard focus order: the first widget is tab place 0 and holds
 // the focus when the window opens.
 void set_tab_order(std::initializer_list<QWidget*> widgets);
+void set_tab_order(std::span<QWidget* const> widgets);
 
 }  // namespace ui

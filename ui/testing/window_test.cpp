@@ -106,6 +106,50 @@ void select_entry(TListBox& list, int position) {
                       widget->visualItemRect(item).center());
 }
 
+namespace {
+
+QWidget* open_cell_editor(const TValueListEditor& grid) { return grid.widget()->open_editor(); }
+
+void click_in_window(QWidget* widget, QPoint position) {
+    QWidget* window = widget->window();
+    const QPoint in_window = widget->mapTo(window, position);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, in_window);
+}
+
+void click_cell(TValueListEditor& grid, int row, bool value) {
+    ValueGrid* table = grid.widget();
+    table->scrollTo(table->model()->index(row - 1, value ? 1 : 0));
+    click_in_window(table, (value ? grid.value_rect(row) : grid.key_rect(row)).center());
+}
+
+}  // namespace
+
+void click_value(TValueListEditor& grid, int row) { click_cell(grid, row, true); }
+
+void click_key(TValueListEditor& grid, int row) { click_cell(grid, row, false); }
+
+void type_into_value(TValueListEditor& grid, int row, const QString& text) {
+    click_value(grid, row);
+    for (const QChar ch : text) {
+        QWidget* target = open_cell_editor(grid);
+        if (!target) target = grid.widget();
+        if (ch.unicode() < 0x80) QTest::keyClick(target, ch.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
+void press_grid_key(TValueListEditor& grid, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = open_cell_editor(grid);
+    QTest::keyClick(target ? target : grid.widget(), key, modifiers);
+}
+
+bool is_editing(const TValueListEditor& grid) { return open_cell_editor(grid) != nullptr; }
+
+QString editor_text(const TValueListEditor& grid) {
+    const auto* line = qobject_cast<const QLineEdit*>(open_cell_editor(grid));
+    return line ? line->text() : QString();
+}
+
 QImage grab(QWidget* widget) { return widget->grab().toImage(); }
 
 std::string save_screenshot(QWidget* widget, const std::string& name) {

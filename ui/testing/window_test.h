@@ -8,6 +8,7 @@
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
+#include "ui/value_list_editor.h"
 
 #include <QImage>
 #include <QString>
@@ -47,6 +48,20 @@ void choose(TComboBox& combo, int position);            // from the drop-down li
 void type_into(TComboBox& combo, const QString& text);  // replaces the edit line
 void select_entry(TListBox& list, int position);        // a mouse click on it
 void press_access_key(QWidget* focus, QChar letter);    // Alt + the letter
+
+// Value list editor actions, sent to the window at its coordinates, so
+// that the window's own hit testing picks the cell.
+void click_value(TValueListEditor& grid, int row);           // scrolls to the row first
+void click_key(TValueListEditor& grid, int row);
+// Clicks the value cell and types: the first key opens the cell's editor
+// (replacing its text), the rest go to the editor, which stays open.
+void type_into_value(TValueListEditor& grid, int row, const QString& text);
+// A key for the grid: to the editor of the cell being edited, else to the
+// grid itself.
+void press_grid_key(TValueListEditor& grid, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Whether a cell of the grid is being edited, and the text in its editor.
+bool is_editing(const TValueListEditor& grid);
+QString editor_text(const TValueListEditor& grid);
 
 // The pixels of a widget as they are drawn now.
 QImage grab(QWidget* widget);
