@@ -130,6 +130,10 @@ void click_key(TValueListEditor& grid, int row) { click_cell(grid, row, false); 
 
 void type_into_value(TValueListEditor& grid, int row, const QString& text) {
     click_value(grid, row);
+    type_in_grid(grid, text);
+}
+
+void type_in_grid(TValueListEditor& grid, const QString& text) {
     for (const QChar ch : text) {
         QWidget* target = open_cell_editor(grid);
         if (!target) target = grid.widget();

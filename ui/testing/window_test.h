@@ -56,6 +56,9 @@ void click_key(TValueListEditor& grid, int row);
 // Clicks the value cell and types: the first key opens the cell's editor
 // (replacing its text), the rest go to the editor, which stays open.
 void type_into_value(TValueListEditor& grid, int row, const QString& text);
+// Types into the grid: into the editor of the cell being edited, else into
+// the grid, whose first key then opens the selected cell's editor.
+void type_in_grid(TValueListEditor& grid, const QString& text);
 // A key for the grid: to the editor of the cell being edited, else to the
 // grid itself.
 void press_grid_key(TValueListEditor& grid, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
