@@ -12,12 +12,8 @@ namespace {
 
 const ui::FormLook kLook{
     QStringLiteral("Form2"), 641, 263, 333, 417, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
-    ui::colours::clBtnFace, ui::looks::kWindowFont,
+    ui::colours::clBtnFace, ui::looks::kWindowFont, ui::FormRole::Secondary,
 };
-
-// A window beside the main one: open or not, it never keeps the program
-// running once the main window is closed.
-void make_secondary(QWidget& window) { window.setAttribute(Qt::WA_QuitOnClose, false); }
 
 // The bytes of the name typed in a row; a character that Windows-1251
 // cannot hold is refused with the row's number.
@@ -34,7 +30,6 @@ std::string row_bytes(int row, const QString& typed) {
 }  // namespace
 
 TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
-    make_secondary(*this);
     Button1.widget()->setFont(ui::make_font({"MS Sans Serif", 32}));
     Button1.OnClick = [this] { Button1Click(); };
     ui::set_tab_order({name_edit.widget(), Button1.widget()});

@@ -1,6 +1,7 @@
 #include "value_list_editor.h"
 
 #include "colours.h"
+#include "line_edit.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +20,12 @@ constexpr int kValueColumn = 1;
 class ValueDelegate : public QStyledItemDelegate {
 public:
     explicit ValueDelegate(ValueGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* editor = new LineEditWidget(parent);
+        editor->setFrame(false);
+        return editor;
+    }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
@@ -129,16 +136,6 @@ std::vector<QString> TValueListEditor::values() {
     texts.reserve(static_cast<std::size_t>(row_count()));
     for (int row = 1; row <= row_count(); ++row) texts.push_back(value(row));
     return texts;
-}
-
-QRect TValueListEditor::key_rect(int row) const {
-    return widget_->visualRect(widget_->model()->index(row - 1, kKeyColumn))
-        .translated(widget_->viewport()->pos());
-}
-
-QRect TValueListEditor::value_rect(int row) const {
-    return widget_->visualRect(widget_->model()->index(row - 1, kValueColumn))
-        .translated(widget_->viewport()->pos());
 }
 
 }  // namespace ui

@@ -3,7 +3,8 @@
 // each row a key, which is shown and never edited, and a value, which the
 // user edits in place.
 //
-// A cell edit ends as in any grid: Enter keeps the text, Escape drops it,
+// A cell is edited in a one-line edit (see line_edit.h). A cell edit ends
+// as in any grid: Enter keeps the text, Escape drops it,
 // Tab keeps it and moves on to the next control (Shift+Tab to the one
 // before), the arrow keys keep it and move to another row, and a click
 // elsewhere keeps it. Reading the values keeps the text being typed too, so
@@ -62,11 +63,6 @@ public:
     void commit_edit() { widget_->commit_open_editor(); }
     // The values of rows 1 to row_count(), after commit_edit().
     std::vector<QString> values();
-
-    // Where row's key and value cells lie in the grid, in grid coordinates
-    // (for clicks).
-    QRect key_rect(int row) const;
-    QRect value_rect(int row) const;
 };
 
 }  // namespace ui
