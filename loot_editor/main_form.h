@@ -93,7 +93,6 @@ public:
 
     // The names window that "Редактор названий" opens.
     void set_names_window(TForm2* names_window) { names_window_ = names_window; }
-    TForm2* names_window() const { return names_window_; }
 
     // Copies loot current into the controls.
     void loader();
