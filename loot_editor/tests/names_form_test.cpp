@@ -122,7 +122,7 @@ TEST_F(NamesWindow, ANameWindows1251CannotHoldChangesNothing) {
     EXPECT_TRUE(refusal.contains("«✓»")) << refusal.toStdString();
     EXPECT_EQ(form->Name_form.item(0), "Волк");
     EXPECT_EQ(read_file("loot_name_file.cer"), "old\r\n");
-    EXPECT_EQ(form2->name_edit.value(3), "Сундук ✓") << "the typed text stays for the user to mend";
+    EXPECT_EQ(form2->name_edit.value(3), "Сундук ✓") << "the typed text stays for the user to correct";
 }
 
 TEST_F(NamesWindow, NamesTheUserDidNotEditAreWrittenBackByteForByte) {
