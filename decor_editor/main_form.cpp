@@ -2,10 +2,12 @@
 
 #include "map_lists.h"
 #include "map_painting.h"
+#include "runtime/exceptions.h"
 #include "runtime/save_transaction.h"
 #include "ui/application.h"
 #include "ui/colours.h"
 #include "ui/cursor.h"
+#include "ui/text.h"
 
 #include <cmath>
 
@@ -95,21 +97,46 @@ void TForm1::enable_list_of_edit_mode() {
     }
 }
 
+// Until both layers are read, neither file of the map number counts as
+// loaded: a Save under that number would write a half-read map over it.
 void TForm1::Button1Click() {
     runtime::finish_interrupted_saves();
-    const std::string map_number = Edit3.text();
+    const std::string map_number = ui::to_ansi_for_reading(Edit3.qtext());
+    const std::string ground_file = ground_map_file_name(map_number);
+    const std::string decor_file = decor_map_file_name(map_number);
+    guard_.loading(ground_file);
+    guard_.loading(decor_file);
     read_ground_map(map_number, ground);
     read_decor_map(map_number, decorations);
+    guard_.loaded(ground_file);
+    guard_.loaded(decor_file);
 }
 
 // The decoration file, then the ground file, as one save: both grids are
 // checked and both files written before either is replaced.
+// A map that this run has not loaded under its number is never written
+// over files of that number that hold a map.
 void TForm1::Button3Click() {
     const std::string map_number = Edit3.text();
+    const std::string decor_file = decor_map_file_name(map_number);
+    const std::string ground_file = ground_map_file_name(map_number);
+    for (const std::string& file : {decor_file, ground_file})
+        if (guard_.would_lose_data(file, table_files::TSaveGuard::FileKind::Lines)) refuse_save(map_number, file);
     runtime::TSaveTransaction save;
-    save.add_file(decor_map_file_name(map_number), decor_map_text(decorations));
-    save.add_file(ground_map_file_name(map_number), ground_map_text(ground));
+    save.add_file(decor_file, decor_map_text(decorations));
+    save.add_file(ground_file, ground_map_text(ground));
     save.commit();
+    guard_.loaded(decor_file);
+    guard_.loaded(ground_file);
+}
+
+void TForm1::refuse_save(const std::string& map_number, const std::string& file_name) const {
+    const QString map = ui::to_qstring(map_number);
+    throw runtime::ERefused(QStringLiteral("Карта %1 не сохранена: файл %2 уже содержит карту, а карта %1 в этот "
+                                           "раз не была загружена полностью, и она была бы потеряна. Загрузите "
+                                           "карту %1 кнопкой «Загрузить» или введите номер новой карты.")
+                                .arg(map, ui::to_qstring(file_name))
+                                .toStdString());
 }
 
 void TForm1::Button2Click() {

@@ -5,6 +5,7 @@
 // right; the cell under the mouse cursor below the map.
 
 #include "map_grid.h"
+#include "table_files/save_guard.h"
 #include "ui/bevel.h"
 #include "ui/bitmap.h"
 #include "ui/button.h"
@@ -68,6 +69,10 @@ private:
     // the screen.
     QPoint cursor_cell() const;
     void enable_list_of_edit_mode();
+    [[noreturn]] void refuse_save(const std::string& map_number, const std::string& file_name) const;
+
+    // Which map files this run holds whole in its grids.
+    table_files::TSaveGuard guard_;
 };
 
 }  // namespace decor_editor

@@ -4,6 +4,7 @@
 #include "runtime/int_text.h"
 #include "runtime/text_file.h"
 
+#include <stdexcept>
 #include <string_view>
 
 namespace decor_editor {
@@ -80,13 +81,24 @@ void write_layer(const LayerFormat& format, const std::string& map_number, const
     runtime::replace_file(name, layer_text(format, grid));
 }
 
+void check_cell(int x, int y) {
+    if (!TMapGrid::contains(x, y))
+        throw std::out_of_range("cell [" + std::to_string(x) + "][" + std::to_string(y) + "] lies outside the map");
+}
+
 std::size_t cell_index(int position) { return static_cast<std::size_t>(position - 1); }
 
 }  // namespace
 
-std::int32_t& TMapGrid::at(int x, int y) { return cells_.at(cell_index(x)).at(cell_index(y)); }
+std::int32_t& TMapGrid::at(int x, int y) {
+    check_cell(x, y);
+    return cells_[cell_index(x)][cell_index(y)];
+}
 
-std::int32_t TMapGrid::at(int x, int y) const { return cells_.at(cell_index(x)).at(cell_index(y)); }
+std::int32_t TMapGrid::at(int x, int y) const {
+    check_cell(x, y);
+    return cells_[cell_index(x)][cell_index(y)];
+}
 
 void check_map_number(const std::string& map_number) {
     if (map_number.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {

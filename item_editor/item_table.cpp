@@ -1,53 +1,46 @@
 #include "item_table.h"
 
-#include "runtime/exceptions.h"
 #include "runtime/int_text.h"
-#include "table_files/table_file.h"
 
 namespace item_editor {
 
-void TItemTable::load_items() {
-    guard_.loading(kItemsFile);
-    guard_.loading(kItemNamesFile);
-    table_files::read_table(kItemsFile, records);
-    guard_.loaded(kItemsFile);
-    table_files::read_names(kItemNamesFile, names, count());
-    guard_.loaded(kItemNamesFile);
+namespace {
+
+table_files::TTableLayout item_layout() {
+    return {kItemsFile, TItemTable::kCapacity, TItemTable::kWidth, TItemTable::kFieldsWritten,
+            {{kItemNamesFile, TItemTable::kCapacity}}, "предметов"};
+}
+
+}  // namespace
+
+TItemTable::TItemTable() : TEditedTable(item_layout()) {}
+
+void TItemTable::load_items(const std::function<void()>& refresh) {
+    load([&] {
+        read_records();
+        read_names(0);
+        if (refresh) refresh();
+    });
 }
 
 void TItemTable::store_item(const TItemValues& values) {
-    names.set_name(current, values.name);
-    table_files::store_fields(records, current, values.fields);
-}
-
-void TItemTable::check_save_allowed() const {
-    guard_.check_table_file(kItemsFile);
-    guard_.check_names_file(kItemNamesFile);
+    store({values.fields, {values.name}}, table_files::StoreOrder::TextsFirst);
 }
 
 void TItemTable::save_items(const TItemValues& values) {
     store_item(values);
-    check_save_allowed();
-    table_files::write_table(kItemsFile, records, kFieldsWritten);
-    // What is on disk now came from memory: later saves may replace it.
-    guard_.loaded(kItemsFile);
-    table_files::write_names(kItemNamesFile, names, count());
-    guard_.loaded(kItemNamesFile);
+    write_files();
 }
 
 std::int32_t TItemTable::add_item() {
-    if (count() >= kCapacity)
-        throw runtime::ERefused("В таблице уже " + std::to_string(kCapacity) +
-                                " предметов, больше она не вмещает. Новый предмет не добавлен.");
-    const std::int32_t added = count() + 1;
-    records.set_count(added);
+    const std::int32_t added = add_record();
     for (int field = 1; field <= 7; ++field) records.set_cell(added, field, 1);
     for (int field = 8; field <= 22; ++field) records.set_cell(added, field, 0);
     return added;
 }
 
 std::string TItemTable::item_list_text(std::int32_t record) const {
-    return "id:" + runtime::int_to_str(record) + "   " + names.name(record);
+    return "id:" + runtime::int_to_str(record) + "   " + item_names().name(record);
 }
 
 }  // namespace item_editor

@@ -101,7 +101,7 @@ TItemValues TForm1::window_values() const {
 }
 
 void TForm1::loader() {
-    name_form.set_text(items.names.name(items.current));
+    name_form.set_text(items.item_names().name(items.current));
     ui::show_fields(fields_, items.records, items.current);
     for (int record = 1; record <= items.count(); ++record)
         ListBox1.set_item(record - 1, ui::to_qstring(items.item_list_text(record)));
@@ -125,8 +125,7 @@ void TForm1::FormCreate() {
 
 void TForm1::Button1Click() {
     button_save.set_enabled(true);
-    items.load_items();
-    loader();
+    items.load_items([this] { loader(); });
 }
 
 void TForm1::button_saveClick() { items.save_items(window_values()); }

@@ -65,9 +65,13 @@ std::optional<std::int32_t> try_str_to_int(std::string_view text) {
     return parse_decimal(rest, negative);
 }
 
+std::string not_an_integer_message(std::string_view utf8_text) {
+    return "'" + std::string(utf8_text) + "' is not a valid integer value";
+}
+
 std::int32_t str_to_int(std::string_view text) {
     if (const auto value = try_str_to_int(text)) return *value;
-    throw EConvertError("'" + ansi_to_utf8(text) + "' is not a valid integer value");
+    throw EConvertError(not_an_integer_message(ansi_to_utf8(text)));
 }
 
 }  // namespace runtime

@@ -23,4 +23,7 @@ std::optional<std::int32_t> try_str_to_int(std::string_view text);
 // "'<text>' is not a valid integer value". The text is 8-bit ANSI (Windows-1251).
 std::int32_t str_to_int(std::string_view text);
 
+// "'<text>' is not a valid integer value", for a text already in UTF-8.
+std::string not_an_integer_message(std::string_view utf8_text);
+
 }  // namespace runtime

@@ -12,13 +12,20 @@
 namespace table_files {
 
 struct TFieldValue {
-    int field = 0;
-    bool is_text = false;
-    std::string text;         // when is_text: the integer text to store
-    std::int32_t number = 0;  // otherwise: the value to store
+    enum class Kind { Text, Number, NotAnInteger };
 
-    static TFieldValue of_text(int field, std::string text) { return {field, true, std::move(text), 0}; }
-    static TFieldValue of_number(int field, std::int32_t number) { return {field, false, {}, number}; }
+    int field = 0;
+    Kind kind = Kind::Number;
+    std::string text;         // Text: the 8-bit integer text; NotAnInteger: the text as typed, UTF-8
+    std::int32_t number = 0;  // Number: the value to store
+
+    static TFieldValue of_text(int field, std::string text) { return {field, Kind::Text, std::move(text), 0}; }
+    static TFieldValue of_number(int field, std::int32_t number) { return {field, Kind::Number, {}, number}; }
+    // A typed text that no 8-bit text can hold, so no integer either: its
+    // store fails as that of any other text that is not an integer.
+    static TFieldValue not_an_integer(int field, std::string typed_utf8) {
+        return {field, Kind::NotAnInteger, std::move(typed_utf8), 0};
+    }
 };
 
 // Stores the values into the row in the order given, each at once: a text

@@ -2,14 +2,22 @@
 
 #include "runtime/int_text.h"
 
+#include <limits>
+
 namespace table_files {
 
-void parse_record_line(std::string_view line, const std::function<void(std::int32_t)>& on_value) {
+void parse_record_line(std::string_view line, int max_values, const std::function<void(std::int32_t)>& on_value) {
     std::size_t start = 0;
-    for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
+    int values = 0;
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos && values < max_values;
+         comma = line.find(',', start), ++values) {
         on_value(runtime::str_to_int(line.substr(start, comma - start)));
         start = comma + 1;
     }
+}
+
+void parse_record_line(std::string_view line, const std::function<void(std::int32_t)>& on_value) {
+    parse_record_line(line, std::numeric_limits<int>::max(), on_value);
 }
 
 std::vector<std::int32_t> parse_record_line(std::string_view line) {

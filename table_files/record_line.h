@@ -16,6 +16,10 @@ namespace table_files {
 // it already delivered.
 void parse_record_line(std::string_view line, const std::function<void(std::int32_t)>& on_value);
 
+// As above, but only the first max_values values are converted: the text
+// after them is ignored like the text after the last comma.
+void parse_record_line(std::string_view line, int max_values, const std::function<void(std::int32_t)>& on_value);
+
 std::vector<std::int32_t> parse_record_line(std::string_view line);
 
 std::string format_record_line(std::span<const std::int32_t> values);

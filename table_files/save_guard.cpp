@@ -22,7 +22,7 @@ bool table_file_holds_records(const std::string& file_name) {
     return !count || *count > 0 || !file.at_end();
 }
 
-bool names_file_holds_text(const std::string& file_name) {
+bool file_holds_text(const std::string& file_name) {
     if (!runtime::file_exists(file_name)) return false;
     runtime::TextFileReader file(file_name);
     while (!file.at_end())
@@ -32,12 +32,17 @@ bool names_file_holds_text(const std::string& file_name) {
 
 }  // namespace
 
+bool TSaveGuard::would_lose_data(const std::string& file_name, FileKind kind) const {
+    if (is_loaded(file_name)) return false;
+    return kind == FileKind::RecordTable ? table_file_holds_records(file_name) : file_holds_text(file_name);
+}
+
 void TSaveGuard::check_table_file(const std::string& file_name) const {
-    if (!is_loaded(file_name) && table_file_holds_records(file_name)) refuse(file_name);
+    if (would_lose_data(file_name, FileKind::RecordTable)) refuse(file_name);
 }
 
 void TSaveGuard::check_names_file(const std::string& file_name) const {
-    if (!is_loaded(file_name) && names_file_holds_text(file_name)) refuse(file_name);
+    if (would_lose_data(file_name, FileKind::Lines)) refuse(file_name);
 }
 
 }  // namespace table_files

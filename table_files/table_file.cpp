@@ -24,6 +24,14 @@ bool is_skipped(std::string_view line, int row) {
                             "). Файл не загружен, данные не изменены.");
 }
 
+// A name is one line of its file: a line break inside it would move every
+// later name down one line.
+[[noreturn]] void refuse_line_break(int entry) {
+    throw runtime::ERefused("Сохранение отменено: текст записи " + std::to_string(entry) +
+                            " содержит перевод строки, а в файле каждой записи отведена одна строка. "
+                            "Уберите перевод строки и сохраните снова.");
+}
+
 }  // namespace
 
 void read_record_file(const std::string& file_name, int capacity,
@@ -44,9 +52,7 @@ void read_table(const std::string& file_name, TRecordTable& table) {
         file_name, table.capacity(), [&](std::int32_t count) { table.set_count(count); },
         [&](int row, std::string_view line) {
             int field = 0;
-            parse_record_line(line, [&](std::int32_t value) {
-                if (++field <= table.width()) table.set_cell(row, field, value);
-            });
+            parse_record_line(line, table.width(), [&](std::int32_t value) { table.set_cell(row, ++field, value); });
         });
 }
 
@@ -77,7 +83,11 @@ void read_names(const std::string& file_name, TNameList& names, int n) {
 std::string names_file_text(const TNameList& names, int n) {
     runtime::TextFileBuilder file;
     const int last = std::min(n, names.capacity());
-    for (int i = 1; i <= last; ++i) file.write_line(names.name(i));
+    for (int i = 1; i <= last; ++i) {
+        const std::string& name = names.name(i);
+        if (name.find_first_of("\r\n") != std::string::npos) refuse_line_break(i);
+        file.write_line(name);
+    }
     return file.take();
 }
 

@@ -24,7 +24,8 @@ void read_record_file(const std::string& file_name, int capacity,
 
 // Reads a record-table file into the table: the count at once, then value
 // k of each row line into field k. Values beyond the table's width are
-// ignored; fields a line does not reach keep what they held.
+// ignored, not even converted; fields a line does not reach keep what they
+// held.
 void read_table(const std::string& file_name, TRecordTable& table);
 
 // The bytes of a record-table file: the count line and fields
@@ -38,7 +39,8 @@ void write_table(const std::string& file_name, const TRecordTable& table, int fi
 // the file the entries become empty. n is limited to the list's capacity.
 void read_names(const std::string& file_name, TNameList& names, int n);
 
-// The bytes of a name list file of entries 1..n, one per line.
+// The bytes of a name list file of entries 1..n, one per line. An entry
+// holding CR or LF is refused (ERefused): it would take two lines.
 std::string names_file_text(const TNameList& names, int n);
 
 void write_names(const std::string& file_name, const TNameList& names, int n);

@@ -1,6 +1,7 @@
 #include "record_binding.h"
 
 #include "runtime/int_text.h"
+#include "text.h"
 
 namespace ui {
 
@@ -16,7 +17,14 @@ std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding>
     values.reserve(bindings.size());
     for (const auto& b : bindings) {
         std::visit(Overloaded{
-                       [&](TEdit* edit) { values.push_back(table_files::TFieldValue::of_text(b.field, edit->text())); },
+                       [&](TEdit* edit) {
+                           // A character no 8-bit text holds makes the text no integer either.
+                           if (auto bytes = try_to_ansi(edit->qtext()))
+                               values.push_back(table_files::TFieldValue::of_text(b.field, std::move(*bytes)));
+                           else
+                               values.push_back(table_files::TFieldValue::not_an_integer(
+                                   b.field, edit->qtext().toStdString()));
+                       },
                        [&](TComboBox* combo) {
                            values.push_back(
                                table_files::TFieldValue::of_number(b.field, combo->item_index() + b.position_offset));

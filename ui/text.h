@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,16 @@ namespace ui {
 
 QString to_qstring(std::string_view ansi);
 
-// The bytes of a typed text; a character that Windows-1251 cannot hold
-// raises ERefused with a message naming it.
+// The bytes of a typed text that is to be written; a character that
+// Windows-1251 cannot hold raises ERefused with a message naming it.
 std::string to_ansi(const QString& text);
+
+// The bytes of a typed text that names what is to be read (a map number);
+// a character that Windows-1251 cannot hold raises ERefused with a message
+// saying that no file of the folder can bear that name.
+std::string to_ansi_for_reading(const QString& text);
+
+// The bytes, or nothing when a character has none.
+std::optional<std::string> try_to_ansi(const QString& text);
 
 }  // namespace ui

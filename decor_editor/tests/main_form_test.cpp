@@ -287,9 +287,13 @@ TEST_F(DecorEditorWindow, SaveWritesTheDecorationsFirst) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing ? c.failing : "no failure");
         TForm1& w = start();
-        write_file("map07.prf", "earlier ground");
-        write_file("dec_map07.prf", "earlier decorations");
+        const std::string earlier_ground = read_file("map01.prf"), earlier_decorations = read_file("dec_map01.prf");
+        write_file("map07.prf", earlier_ground);
+        write_file("dec_map07.prf", earlier_decorations);
         ui::testing::replace_text(w.Edit3, QStringLiteral("7"));
+        ui::testing::click(w.Button1);
+        w.ground = TMapGrid{};
+        w.decorations = TMapGrid{};
         ui::testing::select_entry(w.ListBox1, 4);
         click_cell(1, 1);
         std::vector<std::string> replaced;
@@ -305,8 +309,8 @@ TEST_F(DecorEditorWindow, SaveWritesTheDecorationsFirst) {
         std::string new_decor = "04" + std::string(58, '0') + "\r\n", new_ground;
         for (int y = 2; y <= 30; ++y) new_decor += std::string(60, '0') + "\r\n";
         for (int y = 1; y <= 30; ++y) new_ground += std::string(30, '0') + "\r\n";
-        EXPECT_EQ(read_file("dec_map07.prf"), c.decor_written ? new_decor : "earlier decorations");
-        EXPECT_EQ(read_file("map07.prf"), c.ground_written ? new_ground : "earlier ground");
+        EXPECT_EQ(read_file("dec_map07.prf"), c.decor_written ? new_decor : earlier_decorations);
+        EXPECT_EQ(read_file("map07.prf"), c.ground_written ? new_ground : earlier_ground);
         EXPECT_EQ(test_support::list_folder(), "dec_map01.prf dec_map07.prf decor_block.bmp map01.prf map07.prf");
         form.reset();
     }
@@ -325,6 +329,54 @@ TEST_F(DecorEditorWindow, MapNumberLeadingOutOfTheFolderIsRefused) {
     }
     EXPECT_EQ(w.ground, TMapGrid());
     EXPECT_EQ(test_support::list_folder(), files);
+}
+
+TEST_F(DecorEditorWindow, AMapNumberThatNoFileCanBearIsAReadFailureOnLoad) {
+    TForm1& w = start();
+    ui::testing::replace_text(w.Edit3, QStringLiteral("1ä"));
+    ui::testing::click(w.Button1);
+    EXPECT_TRUE(messages.take_errors().startsWith("Файл не прочитан: в «1ä» есть символ «ä» (U+00E4)"));
+}
+
+// A map this run has not loaded whole under a number is never saved over
+// files of that number that hold a map.
+TEST_F(DecorEditorWindow, SaveNeverReplacesAMapThatWasNotLoaded) {
+    TForm1& w = start();
+    const std::string ground = read_file("map01.prf"), decorations = read_file("dec_map01.prf");
+    const auto map_1_is_unchanged = [&] {
+        EXPECT_EQ(read_file("map01.prf"), ground);
+        EXPECT_EQ(read_file("dec_map01.prf"), decorations);
+    };
+    // Save at start: the empty grids would wipe map 1.
+    ui::testing::click(w.Button3);
+    QString refusal = messages.take_errors();
+    EXPECT_TRUE(refusal.startsWith("Карта 1 не сохранена: файл dec_map01.prf уже содержит карту")) << refusal.toStdString();
+    map_1_is_unchanged();
+
+    // A Load that stopped half-way: the new ground, the old decorations.
+    write_file("dec_map01.prf", "0x\r\n");
+    ui::testing::click(w.Button1);
+    EXPECT_EQ(messages.take_errors(), "'0x' is not a valid integer value");
+    ui::testing::click(w.Button3);
+    EXPECT_TRUE(messages.take_errors().startsWith("Карта 1 не сохранена"));
+    EXPECT_EQ(read_file("dec_map01.prf"), "0x\r\n");
+    write_file("dec_map01.prf", decorations);
+
+    // A map loaded whole saves under its own number, and a new map where no
+    // files are; a loaded map is not saved over another map's files.
+    ui::testing::click(w.Button1);
+    ui::testing::click(w.Button3);
+    EXPECT_EQ(messages.take_errors(), "");
+    map_1_is_unchanged();
+    ui::testing::replace_text(w.Edit3, QStringLiteral("2"));
+    ui::testing::click(w.Button3);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("map02.prf"), ground);
+    write_file("map03.prf", ground);
+    ui::testing::replace_text(w.Edit3, QStringLiteral("3"));
+    ui::testing::click(w.Button3);
+    EXPECT_TRUE(messages.take_errors().startsWith("Карта 3 не сохранена: файл map03.prf"));
+    EXPECT_FALSE(test_support::exists("dec_map03.prf"));
 }
 
 // Button2 draws the whole sheet at the window's top-left corner, without its

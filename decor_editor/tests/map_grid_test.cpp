@@ -186,7 +186,9 @@ TEST(MapFiles, FileNamesTakeTheMapNumberUnchanged) {
     for (const auto& c : cases) {
         EXPECT_EQ(decor_editor::ground_map_file_name(c.number), c.ground);
         EXPECT_EQ(decor_editor::decor_map_file_name(c.number), c.decorations);
+        EXPECT_EQ(decor_editor::map_file_name("mobs_map_file0", c.number), "mobs_map_file0" + c.number + ".prf");
     }
+    EXPECT_THROW(decor_editor::map_file_name("mobs_map_file0", "a/b"), runtime::ERefused);
 }
 
 TEST(MapFiles, MapNumberLeadingOutOfTheFolderIsRefusedBeforeAnyFileIsOpened) {
@@ -264,6 +266,9 @@ TEST(MapFiles, CellsOutsideTheGridAreNeverTouched) {
     EXPECT_THROW(grid.at(0, 1), std::out_of_range);
     EXPECT_THROW(grid.at(1, 31), std::out_of_range);
     EXPECT_THROW(grid.at(-1, -1), std::out_of_range);
+    EXPECT_THROW(grid.at(INT32_MIN, 1), std::out_of_range);
+    EXPECT_THROW(grid.at(1, INT32_MIN), std::out_of_range);
+    EXPECT_THROW(grid.at(INT32_MAX, INT32_MAX), std::out_of_range);
     EXPECT_FALSE(TMapGrid::contains(31, 1));
     EXPECT_TRUE(TMapGrid::contains(30, 30));
 }

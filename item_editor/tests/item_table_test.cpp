@@ -95,7 +95,7 @@ TEST_F(ItemTable, BadTextStopsTheSaveBeforeAnyFileIsTouched) {
     } catch (const runtime::EConvertError& e) {
         EXPECT_STREQ(e.what(), "'12a' is not a valid integer value");
     }
-    EXPECT_EQ(items.names.name(3), "Новое имя");   // stored before the failing field
+    EXPECT_EQ(items.item_names().name(3), "Новое имя");   // stored before the failing field
     EXPECT_EQ(items.records.cell(3, 2), 5);         // icon and type stored
     EXPECT_EQ(items.records.cell(3, 3), 2);
     EXPECT_EQ(items.records.cell(3, 4), 77);        // level: not reached
@@ -111,11 +111,11 @@ TEST_F(ItemTable, LoadFailures) {
 
     // Missing names file: records and count are read, names keep theirs.
     write_file("items_file.prf", crlf({"1", kRecord}));
-    items.names.set_name(1, "old");
+    items.names[0].set_name(1, "old");
     EXPECT_THROW(items.load_items(), runtime::EInOutError);
     EXPECT_EQ(items.count(), 1);
     EXPECT_EQ(items.records.cell(1, 2), 5);
-    EXPECT_EQ(items.names.name(1), "old");
+    EXPECT_EQ(items.item_names().name(1), "old");
 
     // A bad field: count and the lines before are read, names are not.
     write_file("items_file.prf", crlf({"2", "9,9,", "1,,"}));
@@ -124,7 +124,7 @@ TEST_F(ItemTable, LoadFailures) {
     EXPECT_EQ(items.count(), 2);
     EXPECT_EQ(items.records.cell(1, 2), 9);
     EXPECT_EQ(items.records.cell(2, 1), 1);
-    EXPECT_EQ(items.names.name(1), "old");
+    EXPECT_EQ(items.item_names().name(1), "old");
 }
 
 TEST_F(ItemTable, Limits) {

@@ -255,6 +255,46 @@ TEST_F(ItemWindow, MissingFileOnLoadLeavesTheWindowAsItWas) {
     EXPECT_EQ(read_file("items_name_file.prf"), crlf({"\xD7\xE5\xF0\xED\xEE\xE2\xE8\xEA"}));
 }
 
+TEST_F(ItemWindow, ANumberBoxWithACharacterOutsideTheCodePageIsNoInteger) {
+    write_three_items();
+    user::click(form.Button1);
+    const std::string records = read_file("items_file.prf");
+    user::replace_text(form.icon_form, QStringLiteral("33"));
+    user::replace_text(form.lvl_form, QStringLiteral("12ä"));
+    user::click(form.button_save);
+    EXPECT_EQ(messages.take_errors(), "'12ä' is not a valid integer value");
+    EXPECT_EQ(form.items.records.cell(1, 2), 33) << "the fields before it are stored";
+    EXPECT_EQ(form.items.records.cell(1, 4), 4) << "the level is not";
+    EXPECT_EQ(read_file("items_file.prf"), records);
+}
+
+// A Load that stopped at the names file has read the records but not shown
+// them: what the window still shows must not be saved into them.
+TEST_F(ItemWindow, ALoadStoppedAtTheNamesFileLeavesNothingToSaveOver) {
+    write_three_items();
+    user::click(form.Button1);
+    user::select_entry(form.ListBox1, 2);  // the ring
+    ASSERT_EQ(messages.take_errors(), "");
+    write_file("items_file.prf", crlf({"2", kShield, kSword}));
+    ::unlink("items_name_file.prf");
+    user::click(form.Button1);
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(form.name_form.qtext(), "Кольцо") << "the window was not refreshed";
+    const std::string records = read_file("items_file.prf");
+    user::click(form.button_save);
+    const QString refusal = messages.take_errors();
+    EXPECT_TRUE(refusal.startsWith("Сохранение отменено")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("items_name_file.prf (File not found)")) << refusal.toStdString();
+    EXPECT_EQ(read_file("items_file.prf"), records);
+    EXPECT_FALSE(test_support::exists("items_name_file.prf"));
+    // With the names file back, a whole Load lets the saves through again.
+    write_file("items_name_file.prf", crlf({"Щит", "Меч"}));
+    user::click(form.Button1);
+    user::click(form.button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("items_name_file.prf"), crlf({"Щит", "Меч"}));
+}
+
 TEST_F(ItemWindow, FailedWriteLeavesTheOldFilesWhole) {
     write_three_items();
     user::click(form.Button1);

@@ -127,6 +127,14 @@ TEST_F(TableFile, ShortFilesAndShortLines) {
     for (int r = 3; r <= 5; ++r) EXPECT_EQ(row(table, r), (std::vector<std::int32_t>(4, r)));
 }
 
+TEST_F(TableFile, ValuesBeyondTheWidthAreNotEvenConverted) {
+    auto table = filled_table();
+    write_file("t.prf", crlf({"2", "7,7,7,7,oops,", "8,8,8,8,,9,"}));
+    table_files::read_table("t.prf", table);
+    EXPECT_EQ(row(table, 1), (std::vector<std::int32_t>{7, 7, 7, 7}));
+    EXPECT_EQ(row(table, 2), (std::vector<std::int32_t>{8, 8, 8, 8}));
+}
+
 TEST_F(TableFile, MissingFileChangesNothing) {
     auto table = filled_table();
     EXPECT_THROW(table_files::read_table("absent.prf", table), runtime::EInOutError);
@@ -170,6 +178,17 @@ TEST_F(TableFile, NamesRoundTripAndShortFiles) {
     EXPECT_EQ(back.name(3), names.name(3));
     EXPECT_EQ(back.name(4), "");           // beyond the end of the file
     EXPECT_EQ(back.name(5), "also kept");  // above n
+}
+
+TEST_F(TableFile, ANameWithALineBreakIsRefusedBeforeAnyFileIsTouched) {
+    write_file("n.prf", "old\r\n");
+    for (const char* name : {"two\nlines", "two\rlines", "ends\r\n"}) {
+        TNameList names(3);
+        names.set_name(1, "first");
+        names.set_name(2, name);
+        EXPECT_THROW(table_files::write_names("n.prf", names, 2), runtime::ERefused) << name;
+        EXPECT_EQ(read_file("n.prf"), "old\r\n");
+    }
 }
 
 TEST_F(TableFile, FailedWriteLeavesOldFileWhole) {

@@ -90,6 +90,18 @@ TEST_F(Controls, ListSetItemReplacesAppendsOrFails) {
     EXPECT_EQ(list.item_index(), 1) << "the selection stays";
 }
 
+TEST_F(Controls, ANameChangeRenamesAListEntryWhereOneCanBe) {
+    TListBox list(&window, {0, 0, 150, 200});
+    list.set_items({"a", "b"});
+    ui::rename_list_entry(list, 1, QStringLiteral("B"));
+    ui::rename_list_entry(list, 2, QStringLiteral("c"));  // appended
+    ui::rename_list_entry(list, 4, QStringLiteral("e"));  // past the end: nothing
+    ui::rename_list_entry(list, -1, QStringLiteral("z"));
+    EXPECT_EQ(list.item_count(), 3);
+    EXPECT_EQ(list.item(1), "B");
+    EXPECT_EQ(list.item(2), "c");
+}
+
 TEST_F(Controls, ListClickOnlyWhenTheUserMovesTheSelection) {
     TListBox list(&window, {0, 0, 150, 200});
     list.set_items({"a", "b", "c"});

@@ -1,0 +1,115 @@
+#pragma once
+// A record table as a table editor edits it: the records, the name lists
+// that go with them, the current record, and the road every editor walks:
+// Load, store the window's values into the current record, Save, add a
+// record, with the guard that keeps a save from replacing data this run
+// never loaded.
+//
+// A Load is a sequence of steps that the editor runs in its own order
+// inside load(): read_records and read_names as its files require, then
+// the window's refresh. Only a Load that ran to its end counts: until then
+// no file of the table counts as loaded, and a save over a file that holds
+// data is refused.
+
+#include "field_values.h"
+#include "name_list.h"
+#include "record_table.h"
+#include "save_guard.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace table_files {
+
+// A name list file that goes with the records.
+struct TNamesFile {
+    std::string file_name;
+    int capacity = 0;
+    // How many lines a load reads and a save writes: as many as the records
+    // (count_lines 0), or a fixed number whatever the count.
+    int fixed_lines = 0;
+    // A file that the editor only reads is never written and never guarded.
+    bool written = true;
+};
+
+struct TTableLayout {
+    std::string records_file;
+    int capacity = 0;
+    int width = 0;
+    int fields_written = 0;
+    // In the order a save writes them (and stores their texts).
+    std::vector<TNamesFile> names_files;
+    // The records in the genitive plural, for messages: "предметов".
+    std::string record_noun;
+};
+
+// Which comes first when the window's values are stored: the texts of the
+// name lists, or the fields. A failed field stops the store: what comes
+// after it stays as it was.
+enum class StoreOrder { TextsFirst, FieldsFirst };
+
+// The window's values for the current record: its fields, and for each
+// names file of the layout (in its order) the text to store, or none.
+struct TRecordValues {
+    std::vector<TFieldValue> fields;
+    std::vector<std::optional<std::string>> texts;
+};
+
+class TEditedTable {
+public:
+    explicit TEditedTable(TTableLayout layout);
+
+    const TTableLayout& layout() const noexcept { return layout_; }
+
+    TRecordTable records;
+    std::vector<TNameList> names;  // one per names file of the layout
+    std::int32_t current = 1;
+
+    std::int32_t count() const noexcept { return records.count(); }
+
+    // --- Load ---
+    // Runs a whole Load: finishes a save that was interrupted, runs the
+    // steps (the reads and the window's refresh, in the editor's order),
+    // and only when they all ran counts the files as loaded. A failing
+    // step ends the Load there.
+    void load(const std::function<void()>& steps);
+    // Steps of a Load. The records file: its count at once, then its rows.
+    void read_records();
+    // Names file `list` (its index in the layout): the count's lines or
+    // its fixed number.
+    void read_names(std::size_t list);
+
+    // --- Store and save ---
+    // Stores the values into record current, each at once, in the order
+    // given; a text that is not an integer stops there (EConvertError).
+    void store(const TRecordValues& values, StoreOrder order);
+    // Raises ERefused when a save now would replace a file that holds data
+    // this run has not loaded completely.
+    void check_save_allowed() const;
+    // The guard, then the records file and every written names file as
+    // one save. The files then hold what memory holds.
+    void write_files();
+
+    // --- Add ---
+    // Raises the count by one and returns the new record's number, its
+    // fields as they were; a full table is refused (ERefused) and nothing
+    // changes.
+    std::int32_t add_record();
+
+private:
+    int lines_of(const TNamesFile& file) const;
+    // Names what a guarded save would lose, and why.
+    [[noreturn]] void refuse_save(const std::string& file_name) const;
+
+    TTableLayout layout_;
+    TSaveGuard guard_;
+    // The file at which the last Load stopped, with its message; empty
+    // when it did not stop at a file.
+    std::string load_stopped_at_;
+    std::string load_stop_message_;
+};
+
+}  // namespace table_files

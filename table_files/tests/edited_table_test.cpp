@@ -1,0 +1,122 @@
+#include "runtime/exceptions.h"
+#include "table_files/edited_table.h"
+#include "test_support/working_folder.h"
+
+#include <gtest/gtest.h>
+
+using table_files::StoreOrder;
+using table_files::TEditedTable;
+using table_files::TFieldValue;
+using table_files::TRecordValues;
+using test_support::crlf;
+using test_support::read_file;
+using test_support::write_file;
+
+namespace {
+
+// A small table with a names file of the records' count and a fixed
+// five-line file, as a table editor keeps them.
+table_files::TTableLayout layout(bool second_written = true) {
+    return {"r.prf", 10, 4, 3, {{"n.prf", 10}, {"h.prf", 10, 5, second_written}}, "записей"};
+}
+
+class EditedTable : public testing::Test {
+protected:
+    void write_two_records() {
+        write_file("r.prf", crlf({"2", "1,2,3,", "4,5,6,"}));
+        write_file("n.prf", crlf({"one", "two"}));
+        write_file("h.prf", crlf({"hint one", "hint two"}));
+    }
+    void load_all(TEditedTable& table, const std::function<void()>& refresh = {}) {
+        table.load([&] {
+            table.read_records();
+            table.read_names(0);
+            table.read_names(1);
+            if (refresh) refresh();
+        });
+    }
+    test_support::WorkingFolder folder;
+};
+
+TEST_F(EditedTable, NamesFollowTheCountOrAFixedNumberOfLines) {
+    write_two_records();
+    TEditedTable table(layout());
+    load_all(table);
+    EXPECT_EQ(table.names[0].name(2), "two");
+    EXPECT_EQ(table.names[1].name(5), "");
+    table.add_record();
+    table.write_files();
+    EXPECT_EQ(read_file("r.prf"), crlf({"3", "1,2,3,", "4,5,6,", "0,0,0,"}));
+    EXPECT_EQ(read_file("n.prf"), crlf({"one", "two", ""}));
+    EXPECT_EQ(read_file("h.prf"), crlf({"hint one", "hint two", "", "", ""}));
+}
+
+TEST_F(EditedTable, ALoadThatStopsCountsNoFileAsLoaded) {
+    // Stopped at its second file, by the window's refresh, or at a bad field.
+    const struct {
+        const char* what;
+        bool names_missing;
+        bool refresh_fails;
+        const char* records;
+    } cases[] = {
+        {"names file missing", true, false, "2\r\n1,2,3,\r\n4,5,6,\r\n"},
+        {"refresh failed", false, true, "2\r\n1,2,3,\r\n4,5,6,\r\n"},
+        {"bad field", false, false, "2\r\n1,2,3,\r\n4,x,6,\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_two_records();
+        write_file("r.prf", c.records);
+        if (c.names_missing) ::unlink("n.prf");
+        TEditedTable table(layout());
+        EXPECT_ANY_THROW(load_all(table, [&] {
+            if (c.refresh_fails) throw runtime::EListError();
+        }));
+        const std::string before = read_file("r.prf");
+        try {
+            table.write_files();
+            ADD_FAILURE() << "saved over a table loaded in part";
+        } catch (const runtime::ERefused& e) {
+            if (c.names_missing) {
+                EXPECT_NE(std::string(e.what()).find("n.prf (File not found)"), std::string::npos);
+            }
+        }
+        EXPECT_EQ(read_file("r.prf"), before);
+        // Once the files are whole again, a complete Load lets saves through.
+        write_two_records();
+        load_all(table);
+        EXPECT_NO_THROW(table.write_files());
+    }
+}
+
+TEST_F(EditedTable, AFileTheEditorOnlyReadsIsNeitherWrittenNorGuarded) {
+    write_two_records();
+    TEditedTable table(layout(false));
+    load_all(table);
+    table.names[1].set_name(1, "changed");
+    table.write_files();
+    EXPECT_EQ(read_file("h.prf"), crlf({"hint one", "hint two"}));
+}
+
+TEST_F(EditedTable, StoreOrderDecidesWhatAFailedFieldLeaves) {
+    const TRecordValues values{{TFieldValue::of_text(1, "7"), TFieldValue::of_text(2, "7q"), TFieldValue::of_text(3, "9")},
+                               {std::string("name"), std::nullopt}};
+    for (const StoreOrder order : {StoreOrder::TextsFirst, StoreOrder::FieldsFirst}) {
+        TEditedTable table(layout());
+        table.names[1].set_name(1, "hint kept");
+        EXPECT_THROW(table.store(values, order), runtime::EConvertError);
+        EXPECT_EQ(table.records.cell(1, 1), 7);
+        EXPECT_EQ(table.records.cell(1, 2), 0);
+        EXPECT_EQ(table.names[0].name(1), order == StoreOrder::TextsFirst ? "name" : "");
+        EXPECT_EQ(table.names[1].name(1), "hint kept");  // no text given
+    }
+}
+
+TEST_F(EditedTable, AFullTableTakesNoRecord) {
+    TEditedTable table(layout());
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(table.add_record(), i);
+    EXPECT_THROW(table.add_record(), runtime::ERefused);
+    EXPECT_EQ(table.count(), 10);
+}
+
+}  // namespace
