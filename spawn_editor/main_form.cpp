@@ -1,12 +1,14 @@
 #include "main_form.h"
 
 #include "monster_kinds.h"
+#include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 #include "runtime/random.h"
 #include "spawn_painting.h"
 #include "ui/application.h"
 #include "ui/colours.h"
 #include "ui/cursor.h"
+#include "ui/text.h"
 
 namespace spawn_editor {
 
@@ -61,7 +63,7 @@ void TForm1::PaintBox1Click() {
     spawns.click_map(cursor.x(), cursor.y(), *this);
 }
 
-void TForm1::Button1Click() { spawns.load_spawns(Edit3.text(), ground, *this); }
+void TForm1::Button1Click() { spawns.load_spawns(ui::to_ansi_for_reading(Edit3.qtext()), ground, *this); }
 
 void TForm1::Button3Click() { spawns.save_spawns(Edit3.text(), spawn_fields()); }
 
@@ -75,11 +77,15 @@ void TForm1::Button6Click() { spawns.nudge_spawn(-kNudge, 0); }
 
 void TForm1::Button7Click() { spawns.nudge_spawn(kNudge, 0); }
 
-void TForm1::count_form1Change() { spawns.count_text_changed(count_form1.text()); }
+void TForm1::count_form1Change() { spawns.count_text_changed(count_text()); }
 
-TSpawnFields TForm1::spawn_fields() const {
-    return {type_form1.item_index(), count_form1.text(), CheckBox1.checked()};
+// A character that no 8-bit text holds makes the count no integer.
+std::string TForm1::count_text() const {
+    if (auto bytes = ui::try_to_ansi(count_form1.qtext())) return std::move(*bytes);
+    throw runtime::EConvertError(runtime::not_an_integer_message(count_form1.qtext().toStdString()));
 }
+
+TSpawnFields TForm1::spawn_fields() const { return {type_form1.item_index(), count_text(), CheckBox1.checked()}; }
 
 void TForm1::show_spawn_fields(const TSpawnFields& fields) {
     type_form1.set_item_index(fields.kind);

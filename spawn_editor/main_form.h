@@ -20,6 +20,8 @@
 
 #include <QPoint>
 
+#include <string>
+
 namespace spawn_editor {
 
 namespace looks {
@@ -79,6 +81,8 @@ public:
 private:
     // The mouse cursor's pixel on the map view, anywhere on the screen.
     QPoint cursor_on_map() const;
+    // The count text as 8-bit bytes; EConvertError when it has no such form.
+    std::string count_text() const;
 };
 
 }  // namespace spawn_editor

@@ -68,10 +68,7 @@ void TSpawnList::read_spawn_file(const std::string& file_name, TSpawnControls& c
 
 void TSpawnList::store_spawn_line(int slot, const std::string& line) {
     std::size_t field = 0;
-    table_files::parse_record_line(line, [&](std::int32_t value) {
-        if (field < scratch_.size()) scratch_[field] = value;
-        ++field;
-    });
+    table_files::parse_record_line(line, kScratchFields, [&](std::int32_t value) { scratch_[field++] = value; });
     TSpawn& target = spawn(slot);
     target.x = scratch_[0];
     target.y = scratch_[1];

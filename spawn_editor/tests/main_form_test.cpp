@@ -385,6 +385,10 @@ TEST_F(SpawnEditorWindow, CountTextThatIsNotANumberBlocksClicksAndSave) {
     tick(w.Timer2);
     EXPECT_TRUE(messages.errors().isEmpty());
 
+    type_count(QStringLiteral("ä"));
+    EXPECT_EQ(messages.take_errors(), "'ä' is not a valid integer value") << "no 8-bit text holds it";
+    click(w.Button3);
+    EXPECT_EQ(messages.take_errors(), "'ä' is not a valid integer value");
     ui::testing::clear_text(w.count_form1);
     EXPECT_TRUE(messages.errors().isEmpty()) << "an empty text stores nothing";
     click(w.Button3);
