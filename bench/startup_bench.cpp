@@ -8,6 +8,7 @@
 
 #include "decor_editor/main_form.h"
 #include "item_editor/main_form.h"
+#include "spawn_editor/main_form.h"
 #include "stat_calculator/main_form.h"
 #include "ui/application.h"
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv) {
     measure("item_editor_basic", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Basic); },
             runs);
     measure("decor_editor", [] { return std::make_unique<decor_editor::TForm1>(); }, runs);
+    measure("spawn_editor", [] { return std::make_unique<spawn_editor::TForm1>(); }, runs);
     measure("stat_calculator", [] { return std::make_unique<stat_calculator::TForm1>(); }, runs);
 
     std::error_code ignored;
