@@ -8,7 +8,6 @@
 #include "table_files/table_file.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace spawn_editor {
 
@@ -62,11 +61,11 @@ void TSpawnList::read_spawn_file(const std::string& file_name, TSpawnControls& c
             selected_ = 0;
             controls.show_spawn_fields(TSpawnFields{});
         },
-        [&](int slot, std::string_view line) { store_spawn_line(slot, std::string(line)); });
+        [&](int slot, std::string_view line) { store_spawn_line(slot, line); });
     save_guard_.loaded(file_name);
 }
 
-void TSpawnList::store_spawn_line(int slot, const std::string& line) {
+void TSpawnList::store_spawn_line(int slot, std::string_view line) {
     std::size_t field = 0;
     table_files::parse_record_line(line, kScratchFields, [&](std::int32_t value) { scratch_[field++] = value; });
     TSpawn& target = spawn(slot);

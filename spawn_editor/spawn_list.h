@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace spawn_editor {
 
@@ -142,7 +143,7 @@ public:
 
 private:
     void read_spawn_file(const std::string& file_name, TSpawnControls& controls);
-    void store_spawn_line(int slot, const std::string& line);
+    void store_spawn_line(int slot, std::string_view line);
 
     std::int32_t count_ = 1;
     std::array<TSpawn, kCapacity> spawns_{};

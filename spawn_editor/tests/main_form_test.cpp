@@ -252,6 +252,17 @@ TEST_F(SpawnEditorWindow, NewSpawnFlickersUntilItsCountIsTyped) {
     EXPECT_EQ(runtime::program_random().seed(), expected.seed()) << "no draws for a spawn with monsters";
 }
 
+// A double click on empty map places one spawn, not two.
+TEST_F(SpawnEditorWindow, DoubleClickPlacesOneSpawn) {
+    TForm1& w = start(false);
+    put_cursor(QPoint(200, 300));
+    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
+    QTest::qWait(50);
+    EXPECT_EQ(w.spawns.count(), 2);
+    EXPECT_EQ(w.spawns.selected(), 2);
+    EXPECT_EQ(w.spawns.spawn(2), (TSpawn{400, 600, 0, 0, 0}));
+}
+
 // With nothing selected the count text, the nudges and Delete change no
 // spawn, and no ring is drawn.
 TEST_F(SpawnEditorWindow, NothingSelectedChangesNothing) {
