@@ -1,9 +1,10 @@
 #pragma once
-// A check box with its caption. A click anywhere in its rectangle toggles
-// it and runs the click event through the guard; setting the state from
-// code runs no event.
+// A check box with a caption. The user's click, anywhere in its rectangle,
+// or the space bar toggles it and runs the click event through the guard;
+// setting the state from code runs no event.
 
 #include "control.h"
+#include "whole_rect_button.h"
 
 #include <QCheckBox>
 
@@ -11,15 +12,7 @@
 
 namespace ui {
 
-class CheckBoxWidget : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-};
-
-class TCheckBox : public TControl<CheckBoxWidget> {
+class TCheckBox : public TControl<WholeRectButton<QCheckBox>> {
 public:
     TCheckBox(QWidget* parent, Bounds b, const QString& caption, bool checked = false);
 
