@@ -59,14 +59,14 @@ protected:
         ui::set_cursor_source_for_tests([on_screen] { return on_screen; });
     }
 
-    // A click of the left button at a point of the window, through the
-    // window, so that its hit testing finds the control under the point.
-    void click_window(QPoint at) {
-        put_cursor(at);
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    // A click on the map view with the mouse cursor where it clicks. Clicks
+    // and keys reach the window's controls through its own hit testing.
+    void click_map(int px, int py) {
+        put_cursor(QPoint(px, py));
+        ui::testing::click_at(form->PaintBox1.widget(), QPoint(px, py));
     }
-    void click(const ui::TButton& button) { click_window(button.bounds().center()); }
-    void click_map(int px, int py) { click_window(QPoint(px, py)); }
+    // The guard box, at a point of its rectangle.
+    void click_guard_box(QPoint at) { ui::testing::click_at(form->CheckBox1.widget(), at); }
 
     // Waits for the timer's next tick, which runs its handler first.
     static void tick(ui::TTimer& timer) {
@@ -76,7 +76,7 @@ protected:
 
     void load(const QString& number = QStringLiteral("1")) {
         ui::testing::replace_text(form->Edit3, number);
-        click(form->Button1);
+        ui::testing::click(form->Button1);
     }
     void type_count(const QString& text) { ui::testing::replace_text(form->count_form1, text); }
 
@@ -169,7 +169,7 @@ TEST_F(SpawnEditorWindow, WindowAsDesigned) {
 // Save before any load or click writes the start spawn where no file is.
 TEST_F(SpawnEditorWindow, StartStateSavedBeforeAnyLoad) {
     TForm1& w = start(false);
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
     EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"1", "120,120,1,2,0,"}));
 }
@@ -256,8 +256,7 @@ TEST_F(SpawnEditorWindow, NewSpawnFlickersUntilItsCountIsTyped) {
 TEST_F(SpawnEditorWindow, DoubleClickPlacesOneSpawn) {
     TForm1& w = start(false);
     put_cursor(QPoint(200, 300));
-    QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 300));
-    QTest::qWait(50);
+    ui::testing::double_click_at(w.PaintBox1.widget(), QPoint(200, 300));
     EXPECT_EQ(w.spawns.count(), 2);
     EXPECT_EQ(w.spawns.selected(), 2);
     EXPECT_EQ(w.spawns.spawn(2), (TSpawn{400, 600, 0, 0, 0}));
@@ -268,8 +267,8 @@ TEST_F(SpawnEditorWindow, DoubleClickPlacesOneSpawn) {
 TEST_F(SpawnEditorWindow, NothingSelectedChangesNothing) {
     TForm1& w = start(false);
     type_count(QStringLiteral("4"));
-    for (ui::TButton* nudge : {&w.Button4, &w.Button5, &w.Button6, &w.Button7}) click(*nudge);
-    click(w.Button2);
+    for (ui::TButton* nudge : {&w.Button4, &w.Button5, &w.Button6, &w.Button7}) ui::testing::click(*nudge);
+    ui::testing::click(w.Button2);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
     EXPECT_EQ(w.spawns.count(), 1);
     EXPECT_EQ(w.spawns.spawn(1), (TSpawn{120, 120, 1, 2, 0}));
@@ -281,13 +280,13 @@ TEST_F(SpawnEditorWindow, NothingSelectedChangesNothing) {
 TEST_F(SpawnEditorWindow, NudgesMoveTheSelectedSpawnByFiveUnits) {
     TForm1& w = start(false);
     click_map(100, 50);
-    for (int i = 0; i < 3; ++i) click(w.Button6);
+    for (int i = 0; i < 3; ++i) ui::testing::click(w.Button6);
     EXPECT_EQ(w.spawns.spawn(2).x, 185);
-    click(w.Button7);
+    ui::testing::click(w.Button7);
     EXPECT_EQ(w.spawns.spawn(2).x, 190);
-    click(w.Button4);
-    click(w.Button4);
-    click(w.Button5);
+    ui::testing::click(w.Button4);
+    ui::testing::click(w.Button4);
+    ui::testing::click(w.Button5);
     EXPECT_EQ(w.spawns.spawn(2).y, 95);
     EXPECT_EQ(w.spawns.spawn(1), (TSpawn{120, 120, 1, 2, 0}));
 }
@@ -301,7 +300,7 @@ TEST_F(SpawnEditorWindow, DeleteShowsTheSpawnMovedIntoTheSlot) {
     load();
     click_map(30, 10);
     ASSERT_EQ(w.spawns.selected(), 2);
-    click(w.Button2);
+    ui::testing::click(w.Button2);
     EXPECT_EQ(w.spawns.count(), 3);
     EXPECT_EQ(w.spawns.spawn(2), (TSpawn{140, 20, 4, 4, 1}));
     EXPECT_EQ(w.spawns.spawn(4), (TSpawn{140, 20, 4, 4, 1}));
@@ -312,18 +311,18 @@ TEST_F(SpawnEditorWindow, DeleteShowsTheSpawnMovedIntoTheSlot) {
     EXPECT_EQ(w.Edit4.qtext(), "3");
 
     click_map(50, 10);  // spawn 3, now the last
-    click(w.Button2);
+    ui::testing::click(w.Button2);
     EXPECT_EQ(w.spawns.count(), 2);
     EXPECT_EQ(w.spawns.selected(), 0);
     EXPECT_EQ(shown(), spawn_editor::TSpawnFields());
     ui::testing::choose(w.type_form1, 9);
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"2", "20,20,1,1,0,", "140,20,4,4,1,"}));
 
-    click(w.Button2);
+    ui::testing::click(w.Button2);
     click_map(10, 10);
-    click(w.Button2);
-    click(w.Button2);
+    ui::testing::click(w.Button2);
+    ui::testing::click(w.Button2);
     EXPECT_EQ(w.spawns.count(), 1);
     EXPECT_EQ(w.spawns.spawn(1), (TSpawn{140, 20, 4, 4, 1}));
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
@@ -337,7 +336,7 @@ TEST_F(SpawnEditorWindow, LoadLeavesNothingSelected) {
     click_map(60, 60);
     ui::testing::choose(w.type_form1, 13);
     type_count(QStringLiteral("9"));
-    click_window(QPoint(555, 136));  // the guard box, right of its caption
+    click_guard_box(QPoint(91, 8));  // right of its caption
     ASSERT_TRUE(w.CheckBox1.checked());
     load();
     EXPECT_EQ(w.spawns.selected(), 0);
@@ -345,7 +344,7 @@ TEST_F(SpawnEditorWindow, LoadLeavesNothingSelected) {
     EXPECT_EQ(w.type_form1.qtext(), "");
     EXPECT_EQ(w.count_form1.qtext(), "0");
     EXPECT_FALSE(w.CheckBox1.checked());
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
     EXPECT_EQ(read_file("mobs_map_file01.prf"), read_file(SAMPLE_DIR "/mobs_map_file01.prf"))
         << "the loaded map is written back byte for byte";
@@ -365,9 +364,9 @@ TEST_F(SpawnEditorWindow, ControlsReachTheSpawnAtTheNextClickOrSave) {
     click_map(100, 100);
     ui::testing::choose(w.type_form1, 7);
     EXPECT_EQ(w.type_form1.qtext(), "///_КИБЕР_МАСТЕР_\\\\\\") << "a chosen entry shows whole";
-    click_window(QPoint(470, 136));  // on the box itself
+    click_guard_box(QPoint(6, 8));  // on the box itself
     EXPECT_EQ(w.spawns.spawn(3), (TSpawn{200, 200, 1, 1, 0})) << "not yet";
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"3", "20,20,-1,1,0,", "100,20,2,2,2,", "200,200,7,1,1,"}));
     click_map(10, 10);
     click_map(100, 100);
@@ -388,26 +387,26 @@ TEST_F(SpawnEditorWindow, CountTextThatIsNotANumberBlocksClicksAndSave) {
     EXPECT_EQ(w.spawns.spawn(1), first);
     click_map(300, 300);
     EXPECT_EQ(messages.take_errors(), "'-' is not a valid integer value");
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_EQ(messages.take_errors(), "'-' is not a valid integer value");
     EXPECT_EQ(w.spawns.count(), 12);
-    click(w.Button7);
+    ui::testing::click(w.Button7);
     EXPECT_EQ(w.spawns.spawn(1).x, first.x + 5);
     tick(w.Timer2);
     EXPECT_TRUE(messages.errors().isEmpty());
 
     type_count(QStringLiteral("ä"));
     EXPECT_EQ(messages.take_errors(), "'ä' is not a valid integer value") << "no 8-bit text holds it";
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_EQ(messages.take_errors(), "'ä' is not a valid integer value");
     ui::testing::clear_text(w.count_form1);
     EXPECT_TRUE(messages.errors().isEmpty()) << "an empty text stores nothing";
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value");
     type_count(QStringLiteral("-2"));
     EXPECT_EQ(messages.take_errors(), "'-' is not a valid integer value") << "on the way to -2";
     EXPECT_EQ(w.spawns.spawn(1).mob_count, -2);
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 
@@ -436,19 +435,19 @@ TEST_F(SpawnEditorWindow, LoadWithoutSpawnFileKeepsTheSpawnsOnTheNewGround) {
 TEST_F(SpawnEditorWindow, SaveOverSpawnsNeverLoadedIsRefused) {
     TForm1& w = start();
     const std::string sample = read_file("mobs_map_file01.prf");
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.take_errors().startsWith("Сохранение отменено: файл mobs_map_file01.prf"));
     EXPECT_EQ(read_file("mobs_map_file01.prf"), sample);
     ui::testing::replace_text(w.Edit3, QStringLiteral("2"));
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
     EXPECT_EQ(read_file("mobs_map_file02.prf"), crlf({"1", "120,120,1,2,0,"}));
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.errors().isEmpty()) << "this run's own file";
 
     load();
     click_map(300, 300);
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
     EXPECT_EQ(test_support::list_folder(), "map01.prf mobs_map_file01.prf mobs_map_file02.prf");
     EXPECT_TRUE(read_file("mobs_map_file01.prf").starts_with("13\r\n"));
@@ -462,12 +461,12 @@ TEST_F(SpawnEditorWindow, FailedSaveLeavesTheEarlierFile) {
     const std::string sample = read_file("mobs_map_file01.prf");
     click_map(300, 300);
     runtime::set_write_fault_for_tests([](const std::string&) { return ENOSPC; });
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     runtime::set_write_fault_for_tests({});
     EXPECT_EQ(messages.take_errors(), "I/O error 112");
     EXPECT_EQ(read_file("mobs_map_file01.prf"), sample);
     EXPECT_EQ(test_support::list_folder(), "map01.prf mobs_map_file01.prf");
-    click(w.Button3);
+    ui::testing::click(w.Button3);
     EXPECT_TRUE(read_file("mobs_map_file01.prf").starts_with("13\r\n"));
 }
 
@@ -478,7 +477,7 @@ TEST_F(SpawnEditorWindow, MapNumberLeadingOutOfTheFolderIsRefused) {
         SCOPED_TRACE(number.toStdString());
         load(number);
         EXPECT_TRUE(messages.take_errors().startsWith("Номер карты не может содержать"));
-        click(w.Button3);
+        ui::testing::click(w.Button3);
         EXPECT_TRUE(messages.take_errors().startsWith("Номер карты не может содержать"));
     }
     EXPECT_EQ(w.ground, decor_editor::TMapGrid());
