@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "keyboard.h"
 #include "runtime/exceptions.h"
+#include "runtime/save_transaction.h"
 
 #include <QMessageBox>
 
@@ -52,6 +53,7 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     QApplication::setApplicationDisplayName(title);
     install_font_substitutes();
     install_keyboard_rules(app_);
+    guarded(runtime::finish_interrupted_saves);
 }
 
 int TApplication::run() { return QApplication::exec(); }
