@@ -5,12 +5,17 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
 QString to_qstring(std::string_view ansi);
+
+// The entries of a list built into a program, from its UTF-8 texts.
+std::vector<QString> list_entries(std::span<const char* const> utf8_texts);
 
 // The bytes of a typed text that is to be written; a character that
 // Windows-1251 cannot hold raises ERefused with a message naming it.
@@ -21,7 +26,11 @@ std::string to_ansi(const QString& text);
 // saying that no file of the folder can bear that name.
 std::string to_ansi_for_reading(const QString& text);
 
-// The bytes, or nothing when a character has none.
-std::optional<std::string> try_to_ansi(const QString& text);
+// The bytes, or nothing when a character has none; then *unmappable (when
+// given) receives the first such character.
+std::optional<std::string> try_to_ansi(const QString& text, char32_t* unmappable = nullptr);
+
+// A character for a message: «ä» (U+00E4).
+QString describe_character(char32_t character);
 
 }  // namespace ui
