@@ -1,5 +1,6 @@
 // What the decoration editor's map view costs: one full redraw of its 900
-// cells and their tiles, one showing of the view, and the share of one
+// cells and their tiles, one redraw that repeats the one before, one
+// showing of the view, and the share of one
 // processor that the idle window takes with both of its timers running,
 // beside an empty Qt window with the same two timers, in the same run.
 //
@@ -37,10 +38,11 @@ int main(int argc, char** argv) {
     constexpr int kRuns = 2000;
     std::printf("decoration editor map view, sample map 1 (%d decorated cells), %s platform\n", tiles,
                 std::getenv("QT_QPA_PLATFORM"));
-    bench::per_run(200, [&] { form.Timer2Timer(); });
-    bench::print_cost("full redraw, decoration mode", bench::per_run(kRuns, [&] { form.Timer2Timer(); }));
+    const auto redraw = [&] { form.Timer2Timer(); };
+    bench::per_run(200, redraw);
+    bench::print_redraw_costs("decoration mode", form.PaintBox1, redraw, kRuns);
     form.RadioButton2.widget()->setChecked(true);
-    bench::print_cost("full redraw, ground mode", bench::per_run(kRuns, [&] { form.Timer2Timer(); }));
+    bench::print_redraw_costs("ground mode", form.PaintBox1, redraw, kRuns);
     form.RadioButton1.widget()->setChecked(true);
     QImage shown(450, 450, QImage::Format_RGB32);
     bench::print_cost("showing the view (one paint of 450 x 450)",

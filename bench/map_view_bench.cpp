@@ -1,5 +1,6 @@
 #include "map_view_bench.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -64,6 +65,23 @@ double idle_seconds_from(int argc, char** argv) {
 
 void print_cost(const char* what, Cost cost) {
     std::printf("  %-44s %8.1f us CPU %8.1f us wall\n", what, cost.cpu * 1e6, cost.wall * 1e6);
+}
+
+void print_redraw_costs(const char* what, ui::TPaintBox& view, const std::function<void()>& redraw, int runs) {
+    const auto end_of_tick = [] { QCoreApplication::processEvents(); };
+    const std::string in_full = std::string("full redraw, ") + what;
+    const std::string skipped = std::string("next redraw, ") + what;
+    print_cost(in_full.c_str(), per_run(runs, [&] {
+                   view.canvas().picture_changed_elsewhere();
+                   redraw();
+                   end_of_tick();
+               }));
+    redraw();
+    end_of_tick();
+    print_cost(skipped.c_str(), per_run(runs, [&] {
+                   redraw();
+                   end_of_tick();
+               }));
 }
 
 void print_idle_shares(double seconds, const char* program, double empty_share, double program_share) {

@@ -4,9 +4,12 @@
 // same share for an empty Qt window with the map editors' two timers, and
 // a working folder filled from the sample content.
 
+#include "ui/paint_box.h"
+
 #include <QSize>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -53,6 +56,11 @@ private:
 double idle_seconds_from(int argc, char** argv);
 
 void print_cost(const char* what, Cost cost);
+// The cost of a redraw of the view that paints all of it, and of the next
+// one, which paints only what differs from the one before (nothing when it
+// repeats it); each ends as a timer's tick does, back in the event loop,
+// where what changed is shown.
+void print_redraw_costs(const char* what, ui::TPaintBox& view, const std::function<void()>& redraw, int runs);
 void print_idle_shares(double seconds, const char* program, double empty_share, double program_share);
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // What the spawn editor's map view costs: one full redraw (900 ground
 // cells, the selection ring and every spawn's circle), the same with a
-// full list of 50 spawns, one showing of the view, and the share of one
+// full list of 50 spawns, each beside a redraw that repeats the one before
+// (none does while a spawn without monsters flickers), one showing of the view, and the share of one
 // processor that the idle window takes with both of its timers running,
 // beside an empty Qt window with the same two timers, in the same run.
 //
@@ -38,8 +39,9 @@ int main(int argc, char** argv) {
     constexpr int kRuns = 2000;
     std::printf("spawn editor map view, sample map 1 (%d spawns), %s platform\n", form.spawns.count(),
                 std::getenv("QT_QPA_PLATFORM"));
-    bench::per_run(200, [&] { form.Timer2Timer(); });
-    bench::print_cost("full redraw, sample spawns", bench::per_run(kRuns, [&] { form.Timer2Timer(); }));
+    const auto redraw = [&] { form.Timer2Timer(); };
+    bench::per_run(200, redraw);
+    bench::print_redraw_costs("sample spawns", form.PaintBox1, redraw, kRuns);
 
     std::string full = "50\r\n";
     for (int k = 0; k < 50; ++k)
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     runtime::replace_file("mobs_map_file01.prf", full);
     ui::guarded([&] { form.Button1Click(); });
     ui::guarded([&] { form.spawns.click_map(30, 20, form); });
-    bench::print_cost("full redraw, 50 spawns", bench::per_run(kRuns, [&] { form.Timer2Timer(); }));
+    bench::print_redraw_costs("50 spawns", form.PaintBox1, redraw, kRuns);
 
     QImage shown(450, 450, QImage::Format_RGB32);
     bench::print_cost("showing the view (one paint of 450 x 450)",

@@ -61,15 +61,7 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Timer2Timer() {
-    ui::TCanvas& canvas = PaintBox1.canvas();
-    const bool show_decorations = RadioButton1.checked();
-    for (int y = 1; y <= TMapGrid::kSide; ++y) {
-        for (int x = 1; x <= TMapGrid::kSide; ++x) {
-            draw_ground_cell(canvas, ground, x, y);
-            const std::int32_t decoration = decorations.at(x, y);
-            if (decoration != 0 && show_decorations) draw_decor_tile(canvas, tile_sheet, decoration, x, y);
-        }
-    }
+    draw_decor_map(PaintBox1.canvas(), ground, decorations, tile_sheet, RadioButton1.checked());
 }
 
 // A click stores the code chosen in the list of the edit mode into the

@@ -35,4 +35,15 @@ void draw_decor_tile(ui::TCanvas& canvas, const ui::TBitmap& sheet, std::int32_t
     canvas.copy_rect(QPoint(kCellPixels * (x - 1), kCellPixels * (y - 1)), sheet, tile);
 }
 
+void draw_decor_map(ui::TCanvas& canvas, const TMapGrid& ground, const TMapGrid& decorations,
+                    const ui::TBitmap& sheet, bool show_decorations) {
+    for (int y = 1; y <= TMapGrid::kSide; ++y) {
+        for (int x = 1; x <= TMapGrid::kSide; ++x) {
+            draw_ground_cell(canvas, ground, x, y);
+            const std::int32_t decoration = decorations.at(x, y);
+            if (decoration != 0 && show_decorations) draw_decor_tile(canvas, sheet, decoration, x, y);
+        }
+    }
+}
+
 }  // namespace decor_editor

@@ -38,4 +38,9 @@ void draw_ground_cell(ui::TCanvas& canvas, const TMapGrid& ground, int x, int y)
 // of a tile that lies beyond the sheet leaves the cell as it was.
 void draw_decor_tile(ui::TCanvas& canvas, const ui::TBitmap& sheet, std::int32_t code, int x, int y);
 
+// The whole map, row by row from the top, each row from the left: the
+// ground of each cell, then, when decorations are shown, its decoration.
+void draw_decor_map(ui::TCanvas& canvas, const TMapGrid& ground, const TMapGrid& decorations,
+                    const ui::TBitmap& sheet, bool show_decorations);
+
 }  // namespace decor_editor

@@ -4,25 +4,44 @@
 //
 // Rectangles and ellipses are given by two corners (x1, y1) and (x2, y2)
 // and cover x1 to x2 - 1 across and y1 to y2 - 1 down, outline included.
+//
+// A canvas can skip the redraws that repeat the one before (see
+// repeated_redraws.h). Its picture is then read through picture() or
+// pixel(), or after settle().
 
 #include "bitmap.h"
+#include "repeated_redraws.h"
 
 #include <QColor>
 #include <QImage>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 
 #include <functional>
+#include <memory>
 
 namespace ui {
 
 class TCanvas {
 public:
     // Paints into target, which must outlive the canvas and is turned into
-    // a 32-bit picture if it is not one. changed runs after every operation.
-    explicit TCanvas(QImage& target, std::function<void()> changed = {});
+    // a 32-bit picture if it is not one. changed runs after every operation
+    // that paints, with the part of the picture it may have changed.
+    explicit TCanvas(QImage& target, std::function<void(const QRect&)> changed = {});
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
+
+    // From now on a redraw that repeats the previous one is skipped. A
+    // redraw ends when control is back in the event loop of the context's
+    // thread; redraw_ended then runs.
+    void skip_repeated_redraws(QObject* context, std::function<void()> redraw_ended);
+    // Paints what a skipped redraw has held back so far: before the
+    // picture is used other than through the canvas.
+    void settle() const;
+    // The picture was changed other than through the canvas (call settle
+    // first).
+    void picture_changed_elsewhere();
 
     QColor brush_colour() const { return brush_; }
     void set_brush_colour(const QColor& colour) { brush_ = colour; }
@@ -41,14 +60,19 @@ public:
     void draw(int x, int y, const TBitmap& bitmap);
 
     QColor pixel(int x, int y) const;
-    const QImage& picture() const noexcept { return target_; }
+    const QImage& picture() const;
 
 private:
-    void changed() const;
+    void perform(const CanvasOperation& operation);
+    void paint(const CanvasOperation& operation, const QRect& within);
+    void end_redraw();
 
     QImage& target_;
-    std::function<void()> changed_;
+    std::function<void(const QRect&)> changed_;
     QColor brush_ = Qt::white;
+    std::unique_ptr<RepeatedRedraws> repeats_;
+    QObject* context_ = nullptr;
+    std::function<void()> redraw_ended_;
 };
 
 }  // namespace ui

@@ -1,45 +1,52 @@
 #include "paint_box.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace ui {
 
-PaintBoxWidget::PaintBoxWidget(QWidget* parent) : Clickable(parent) {
+PaintBoxWidget::PaintBoxWidget(QWidget* parent)
+    : Clickable(parent), canvas_(picture_, [this](const QRect& part) { changed_ |= part; }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.skip_repeated_redraws(this, [this] { show_changes(); });
 }
 
-void PaintBoxWidget::picture_changed() {
-    if (repaint_pending_) return;
-    repaint_pending_ = true;
+void PaintBoxWidget::start_picture(QSize size, const QColor& colour) {
+    canvas_.settle();
+    picture_ = QImage(size, QImage::Format_RGB32);
+    picture_.fill(colour);
+    canvas_.picture_changed_elsewhere();
     update();
 }
 
 void PaintBoxWidget::lay_over(const QImage& layer, QPoint origin) {
+    canvas_.settle();
     {
         QPainter painter(&picture_);
         painter.drawImage(origin, layer);
     }
-    picture_changed();
+    canvas_.picture_changed_elsewhere();
+    update(QRect(origin, layer.size()));
 }
 
-void PaintBoxWidget::paintEvent(QPaintEvent*) {
-    repaint_pending_ = false;
+// One repaint for all that a redraw changed; a hidden widget drops it and
+// is painted whole when it is shown.
+void PaintBoxWidget::show_changes() {
+    if (changed_.isEmpty()) return;
+    update(changed_);
+    changed_ = QRect();
+}
+
+void PaintBoxWidget::paintEvent(QPaintEvent* event) {
+    canvas_.settle();
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    const QRect part = event->rect();
+    painter.drawImage(part.topLeft(), picture_, part);
 }
 
-// A hidden widget drops its repaint requests and is painted whole when it
-// is shown.
-void PaintBoxWidget::showEvent(QShowEvent* event) {
-    repaint_pending_ = false;
-    QWidget::showEvent(event);
-}
-
-TPaintBox::TPaintBox(QWidget* parent, Bounds b)
-    : TControl(parent, b), canvas_(widget_->picture(), [w = widget_] { w->picture_changed(); }) {
-    QImage& picture = widget_->picture();
-    picture = QImage(b.width, b.height, QImage::Format_RGB32);
-    picture.fill(parent ? parent->palette().color(QPalette::Window) : QColor(Qt::white));
+TPaintBox::TPaintBox(QWidget* parent, Bounds b) : TControl(parent, b) {
+    widget_->start_picture(QSize(b.width, b.height),
+                           parent ? parent->palette().color(QPalette::Window) : QColor(Qt::white));
     widget_->on_click = [this] {
         if (OnClick) OnClick();
     };

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -231,6 +232,57 @@ TEST_F(DecorEditorWindow, MapViewShowsTheLoadedMapInEachMode) {
     choose_mode(w.RadioButton1);
     tick(w.Timer2);
     expect_view(true);
+}
+
+// Each redraw shows on the screen, pixel for pixel, what painting the whole
+// map gives, whether it repeats the redraw before it or not: after a
+// change of a cell or of the mode, on the first cell that takes the brush
+// colour the previous redraw left (ground code 3 has no colour of its
+// own), and over the tile sheet drawn on the window.
+TEST_F(DecorEditorWindow, ScreenShowsWhatEveryRedrawPaints) {
+    TForm1& w = start();
+    w.Timer2.set_enabled(false);
+    ui::testing::click(w.Button1);
+    w.ground.at(1, 1) = 3;
+    w.ground.at(30, 30) = 9;
+    auto in_full = std::make_unique<ui::testing::PaintedInFull>(w.PaintBox1);
+    auto redraw = [&] {
+        w.Timer2Timer();
+        decor_editor::draw_decor_map(in_full->canvas(), w.ground, w.decorations, w.tile_sheet,
+                                     w.RadioButton1.checked());
+        ASSERT_EQ(ui::testing::shown(w.PaintBox1.widget()), in_full->picture());
+        ASSERT_EQ(w.PaintBox1.picture(), in_full->picture());
+    };
+    struct Step { const char* what; std::function<void()> change; };
+    const Step steps[] = {
+        {"the loaded map", [] {}},
+        {"the same map again", [] {}},
+        {"a decoration placed", [&] {
+             ui::testing::select_entry(w.ListBox1, 7);
+             click_cell(5, 6);
+         }},
+        {"a decoration cleared", [&] {
+             ui::testing::select_entry(w.ListBox1, 0);
+             click_cell(5, 6);
+         }},
+        {"ground mode", [&] { choose_mode(w.RadioButton2); }},
+        {"a ground cell changed", [&] {
+             ui::testing::select_entry(w.ListBox2, 3);
+             click_cell(30, 30);
+         }},
+        {"the tile sheet over the map", [&] {
+             ui::testing::click(w.Button2);
+             in_full = std::make_unique<ui::testing::PaintedInFull>(w.PaintBox1);
+         }},
+        {"decoration mode", [&] { choose_mode(w.RadioButton1); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (int i = 0; i < 3; ++i) redraw();
+    }
+    EXPECT_NE(in_full->picture().pixelColor(7, 7), QColor(Qt::white)) << "cell [1][1] in the colour left last";
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 
 // Load reads the ground file, then the decoration file; a failure stops it

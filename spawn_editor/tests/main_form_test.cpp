@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -250,6 +251,45 @@ TEST_F(SpawnEditorWindow, NewSpawnFlickersUntilItsCountIsTyped) {
     tick(w.Timer2);
     EXPECT_EQ(view_at(102, 52), kOrange);
     EXPECT_EQ(runtime::program_random().seed(), expected.seed()) << "no draws for a spawn with monsters";
+}
+
+// Each redraw shows on the screen, pixel for pixel, what painting the whole
+// map gives: a spawn without monsters in new colours at every redraw, and
+// every change of the spawns in the redraw after it, which the redraws
+// after that repeat.
+TEST_F(SpawnEditorWindow, ScreenShowsWhatEveryRedrawPaints) {
+    TForm1& w = start();
+    w.Timer1.set_enabled(false);
+    w.Timer2.set_enabled(false);
+    load();
+    ui::testing::PaintedInFull in_full(w.PaintBox1);
+    auto redraw = [&] {
+        runtime::TRandomGenerator random = runtime::program_random();
+        w.Timer2Timer();
+        spawn_editor::draw_spawn_map(in_full.canvas(), w.ground, w.spawns, random);
+        ASSERT_EQ(ui::testing::shown(w.PaintBox1.widget()), in_full.picture());
+        ASSERT_EQ(w.PaintBox1.picture(), in_full.picture());
+    };
+    struct Step { const char* what; std::function<void()> change; };
+    const Step steps[] = {
+        {"the loaded spawns", [] {}},
+        {"a new spawn without monsters", [&] {
+             click_map(100, 50);
+             EXPECT_EQ(w.spawns.count(), 13);
+             EXPECT_EQ(w.spawns.spawn(13).mob_count, 0);
+         }},
+        {"its count typed", [&] { type_count(QStringLiteral("3")); }},
+        {"nudged", [&] { ui::testing::click(w.Button6); }},
+        {"another spawn selected", [&] { click_map(127, 172); }},
+        {"deleted", [&] { ui::testing::click(w.Button2); }},
+        {"loaded again", [&] { load(); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (int i = 0; i < 3; ++i) redraw();
+    }
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 
 // A double click on empty map places one spawn, not two.

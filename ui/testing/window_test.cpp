@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -249,6 +251,21 @@ QString editor_text(const TValueListEditor& grid) {
 }
 
 QImage grab(QWidget* widget) { return widget->grab().toImage(); }
+
+// A repaint asked for while pending events are handled is itself a posted
+// event: a few rounds let every one of them run.
+QImage shown(QWidget* widget) {
+    for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+    QWidget* window = widget->window();
+    const QPoint origin = widget->mapTo(window, QPoint(0, 0));
+    const QPixmap screen =
+        window->screen()->grabWindow(window->winId(), origin.x(), origin.y(), widget->width(), widget->height());
+    return screen.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+PaintedInFull::PaintedInFull(const TPaintBox& box) : picture_(box.picture().copy()), canvas_(picture_) {
+    canvas_.set_brush_colour(box.canvas().brush_colour());
+}
 
 std::string save_screenshot(QWidget* widget, const std::string& name) {
     const char* dir = std::getenv("SCREENSHOT_DIR");

@@ -17,6 +17,7 @@
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
+#include "ui/paint_box.h"
 #include "ui/radio_button.h"
 #include "ui/value_list_editor.h"
 
@@ -99,6 +100,27 @@ QString editor_text(const TValueListEditor& grid);
 
 // The pixels of a widget as they are drawn now.
 QImage grab(QWidget* widget);
+// The pixels of a widget as its window shows them on the screen: what was
+// last painted there, which may be older than what grab() draws. First
+// lets the window handle what is pending, repaints included.
+QImage shown(QWidget* widget);
+// A picture beside a paint box, painted with every operation as it comes:
+// what the box must show after the same painting.
+class PaintedInFull {
+public:
+    // Starts from what the box holds now, its canvas's brush colour too.
+    explicit PaintedInFull(const TPaintBox& box);
+    PaintedInFull(const PaintedInFull&) = delete;
+    PaintedInFull& operator=(const PaintedInFull&) = delete;
+
+    TCanvas& canvas() noexcept { return canvas_; }
+    const QImage& picture() const noexcept { return picture_; }
+
+private:
+    QImage picture_;
+    TCanvas canvas_;
+};
+
 // Saves a grab of the widget into the screenshot folder (SCREENSHOT_DIR,
 // else ./screenshots) as name.png; returns the file's path.
 std::string save_screenshot(QWidget* widget, const std::string& name);

@@ -229,16 +229,35 @@ protected:
     }
 };
 
-TEST_F(Window, PaintBoxRepaintsOnceForEveryBatchOfPainting) {
+// A redraw that changes the picture is shown once, when it is over; one
+// that repeats the redraw before it is not shown at all. What the window
+// shows is the picture that every redraw painted in full would give.
+TEST_F(Window, PaintBoxShowsEachRedrawThatChangesItsPictureOnce) {
     TPaintBox box(&window, {10, 10, 40, 30});
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QCoreApplication::processEvents();
+    QImage expected(40, 30, QImage::Format_RGB32);
+    expected.fill(window.palette().color(QPalette::Window));
+    TCanvas in_full(expected);
+    ASSERT_EQ(ui::testing::shown(box.widget()), expected);
     PaintCounter counter(box.widget());
-    for (int batch = 1; batch <= 2; ++batch) {
-        for (int i = 0; i < 50; ++i) box.canvas().rectangle(i % 40, 0, 40, 30);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(counter.paints, batch);
+    auto redraw = [](TCanvas& canvas, const QColor& colour, int rectangles) {
+        canvas.set_brush_colour(colour);
+        for (int i = 0; i < rectangles; ++i) canvas.rectangle(i % 40, i % 7, 40, 30);
+    };
+    struct Step { const char* what; QColor colour; int rectangles; int paints; };
+    const Step steps[] = {
+        {"first", kRed, 50, 1},  {"again", kRed, 50, 0}, {"again", kRed, 50, 0},     {"other colour", kBlue, 50, 1},
+        {"again", kBlue, 50, 0}, {"fewer", kBlue, 20, 1}, {"more", kBlue, 50, 1},   {"again", kBlue, 50, 0},
+    };
+    int paints = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        redraw(box.canvas(), step.colour, step.rectangles);
+        redraw(in_full, step.colour, step.rectangles);
+        EXPECT_EQ(ui::testing::shown(box.widget()), expected);
+        paints += step.paints;
+        EXPECT_EQ(counter.paints, paints);
     }
 }
 
