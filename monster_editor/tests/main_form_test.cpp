@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -93,6 +95,32 @@ TEST_F(MonsterWindow, StartsWithItsDesignedTexts) {
     EXPECT_EQ(form.monsters.current, 1);
     EXPECT_TRUE(form.name_form.widget()->hasFocus() || !form.isActiveWindow());
     EXPECT_EQ(form.button_save.caption(), "&Сохранить");
+}
+
+// The keyboard walks the controls in the order of the window's design:
+// down the fields, the five ability boxes, the five powers, the buttons
+// and the list, and round to the name again.
+TEST_F(MonsterWindow, TabGoesThroughTheControlsInTheirDesignedOrder) {
+    QApplication::setActiveWindow(&form);
+    std::vector<QWidget*> expected;
+    for (auto* edit : {&form.name_form, &form.model_form}) expected.push_back(edit->widget());
+    expected.push_back(form.type_form.widget());
+    for (auto* edit : {&form.lvl_form, &form.xp_form, &form.gold_form, &form.id_loot_form, &form.hp_form,
+                       &form.defend_form, &form.miss_form, &form.attack_form, &form.attack_speed_form,
+                       &form.crit_form, &form.range_form, &form.speed_form})
+        expected.push_back(edit->widget());
+    for (auto* box : abilities()) expected.push_back(box->widget());
+    for (auto* power : powers()) expected.push_back(power->widget());
+    for (auto* button : {&form.Button1, &form.button_save, &form.Button2}) expected.push_back(button->widget());
+    expected.push_back(form.ListBox1.widget());
+    expected.push_back(form.name_form.widget());
+    for (std::size_t stop = 0; stop < expected.size(); ++stop) {
+        QWidget* focus = QApplication::focusWidget();
+        // An editable combo box holds the focus in its edit line.
+        while (focus && focus->parentWidget() != &form) focus = focus->parentWidget();
+        ASSERT_EQ(focus, expected[stop]) << "tab stop " << stop;
+        user::press_key(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 TEST_F(MonsterWindow, RoadOfOneEdit) {
