@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstdlib>
@@ -104,6 +105,22 @@ void select_entry(TListBox& list, int position) {
     widget->scrollToItem(item);
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier,
                       widget->visualItemRect(item).center());
+}
+
+void type_text(TMemo& memo, const QString& text) {
+    QPlainTextEdit* box = memo.widget();
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
+        type_keys(box, lines[i]);
+    }
+}
+
+void press_tab(QWidget* focus) {
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Tab);
 }
 
 QImage grab(QWidget* widget) { return widget->grab().toImage(); }

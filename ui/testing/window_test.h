@@ -8,6 +8,7 @@
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
+#include "ui/memo.h"
 
 #include <QImage>
 #include <QString>
@@ -47,6 +48,9 @@ void choose(TComboBox& combo, int position);            // from the drop-down li
 void type_into(TComboBox& combo, const QString& text);  // replaces the edit line
 void select_entry(TListBox& list, int position);        // a mouse click on it
 void press_access_key(QWidget* focus, QChar letter);    // Alt + the letter
+// Keystrokes at the end of a multi-line box; "\n" is the Enter key.
+void type_text(TMemo& memo, const QString& text);
+void press_tab(QWidget* focus);                         // Tab, from that widget
 
 // The pixels of a widget as they are drawn now.
 QImage grab(QWidget* widget);
