@@ -1,0 +1,2 @@
+#include "quest_editor/main_form.h"
+#include <gtest/gtest.h>
