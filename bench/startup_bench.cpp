@@ -8,6 +8,7 @@
 
 #include "decor_editor/main_form.h"
 #include "item_editor/main_form.h"
+#include "quest_editor/main_form.h"
 #include "stat_calculator/main_form.h"
 #include "ui/application.h"
 
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     measure("item_editor", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Full); }, runs);
     measure("item_editor_basic", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Basic); },
             runs);
+    measure("quest_editor", [] { return std::make_unique<quest_editor::TForm1>(); }, runs);
     measure("decor_editor", [] { return std::make_unique<decor_editor::TForm1>(); }, runs);
     measure("stat_calculator", [] { return std::make_unique<stat_calculator::TForm1>(); }, runs);
 
