@@ -316,6 +316,21 @@ TEST_F(QuestWindow, AHintNotEditedSinceItWasShownIsStoredAsItWasRead) {
     EXPECT_TRUE(long_hint().starts_with(first));
 }
 
+TEST_F(QuestWindow, NamesAndHintsOfEveryByteSurviveBrowsing) {
+    write_quests(5);
+    // Bytes the code page leaves undefined or that are easily mangled:
+    // 0x98, a no-break space, a tab, blanks at the ends, quotes and commas.
+    const std::string names = crlf({"\x98\xA0\x09 \xAB\xCB\xE8\xF1\xE0\xBB, !", " ", "", "\xFF", "\x01\x7F"});
+    const std::string hints = crlf({"  \x98\xA0\x09\xBB  ", "\xA0", "a  b", "", "\xFF\xFF"});
+    write_file("quest_name.prf", names);
+    write_file("quest_tip.prf", hints);
+    load();
+    for (int entry : {1, 2, 3, 4, 0}) user::select_entry(form.ListBox1, entry);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("quest_name.prf"), names);
+    EXPECT_EQ(read_file("quest_tip.prf"), hints);
+}
+
 TEST_F(QuestWindow, ShowQuestRunsToItsEndWhenTheEntryIsPastTheList) {
     write_quests(12);
     load();
