@@ -66,7 +66,10 @@ std::optional<std::int32_t> try_str_to_int(std::string_view text) {
 }
 
 std::string not_an_integer_message(std::string_view utf8_text) {
-    return "'" + std::string(utf8_text) + "' is not a valid integer value";
+    std::string message = "'";
+    message.append(utf8_text);
+    message.append("' is not a valid integer value");
+    return message;
 }
 
 std::int32_t str_to_int(std::string_view text) {

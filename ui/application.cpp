@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "fonts.h"
+#include "keyboard.h"
 #include "runtime/exceptions.h"
 
 #include <QMessageBox>
@@ -15,6 +16,7 @@ void show_in_message_box(MessageKind kind, const QString& text) {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
                     QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // a message shows its text as it stands, "<b>" and all
     box.exec();
 }
 
@@ -49,6 +51,7 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
     install_font_substitutes();
+    install_keyboard_rules(app_);
 }
 
 int TApplication::run() { return QApplication::exec(); }

@@ -1,11 +1,12 @@
 #include "button.h"
 
 #include "application.h"
+#include "keyboard.h"
 
 namespace ui {
 
 TButton::TButton(QWidget* parent, Bounds b, const QString& caption) : TControl(parent, b) {
-    widget_->setText(caption);
+    set_button_caption(widget_, caption);
     widget_->setAutoDefault(false);
     QObject::connect(widget_, &QPushButton::clicked, connections(), [this] {
         if (OnClick) guarded(OnClick);

@@ -1,6 +1,7 @@
 #pragma once
 // A push button. An ampersand in the caption marks the access key
-// ("&Сохранить" underlines С and answers Alt+С).
+// ("&Сохранить" underlines С and answers Alt+С in any layout; see
+// keyboard.h).
 
 #include "control.h"
 

@@ -31,25 +31,29 @@ protected:
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font)
-    : TControl(parent, b), colour_(widget_->palette().color(QPalette::Base)) {
-    widget_->setEditable(true);
+    : TControl(parent, b), line_(new LineEditWidget), colour_(widget_->palette().color(QPalette::Base)) {
+    widget_->setLineEdit(line_);
     widget_->setInsertPolicy(QComboBox::NoInsert);
     widget_->setCompleter(nullptr);
     widget_->setFont(make_font(font));
     widget_->view()->setFont(make_font(font));
-    widget_->lineEdit()->installEventFilter(new SwallowReturn(widget_));
-    widget_->lineEdit()->setText(text);
-    widget_->lineEdit()->setCursorPosition(0);
+    line_->installEventFilter(new SwallowReturn(widget_));
+    show_text(text);
     QObject::connect(widget_, &QComboBox::activated, connections(), [this](int position) { user_chose(position); });
-    QObject::connect(widget_->lineEdit(), &QLineEdit::textEdited, connections(),
+    QObject::connect(line_, &QLineEdit::textEdited, connections(),
                      [this](const QString& typed) { user_typed(typed); });
+}
+
+void TComboBox::show_text(const QString& text) {
+    line_->set_text_from_code(text);
+    line_->setCursorPosition(0);
 }
 
 void TComboBox::clear_items() {
     const QSignalBlocker block(widget_);
     const QString shown = qtext();
     widget_->clear();
-    widget_->lineEdit()->setText(shown);
+    show_text(shown);
     index_ = -1;
 }
 
@@ -60,13 +64,21 @@ void TComboBox::add_item(const QString& text) {
     if (index_ < 0) {
         // Qt selects the first entry of an empty list; this box does not.
         widget_->setCurrentIndex(-1);
-        widget_->lineEdit()->setText(shown);
+        show_text(shown);
     }
 }
 
 void TComboBox::set_items(const std::vector<QString>& items) {
-    clear_items();
-    for (const auto& item : items) add_item(item);
+    const QSignalBlocker block(widget_);
+    const QString shown = qtext();
+    widget_->clear();
+    QStringList entries;
+    entries.reserve(static_cast<qsizetype>(items.size()));
+    for (const auto& item : items) entries.append(item);
+    widget_->addItems(entries);
+    index_ = -1;
+    widget_->setCurrentIndex(-1);
+    show_text(shown);
 }
 
 void TComboBox::set_item_index(int position) {
@@ -74,22 +86,19 @@ void TComboBox::set_item_index(int position) {
     if (position >= 0 && position < widget_->count()) {
         index_ = position;
         widget_->setCurrentIndex(position);
-        widget_->lineEdit()->setText(widget_->itemText(position));
+        show_text(widget_->itemText(position));
     } else {
         index_ = -1;
         widget_->setCurrentIndex(-1);
-        widget_->lineEdit()->clear();
+        show_text(QString());
     }
-    widget_->lineEdit()->setCursorPosition(0);
 }
 
-QString TComboBox::qtext() const { return widget_->lineEdit()->text(); }
+QString TComboBox::qtext() const { return line_->text(); }
 
 void TComboBox::set_item_height(int pixels) {
     ui::set_item_height(widget_->view(), pixels);
 }
-
-void TComboBox::set_max_length(int characters) { widget_->lineEdit()->setMaxLength(characters); }
 
 void TComboBox::set_colour(const QColor& colour) {
     colour_ = colour;

@@ -6,9 +6,12 @@
 // selected (-1). Setting the position from code runs no change event; a
 // position outside the list selects nothing and empties the edit line.
 // Choosing an entry or typing runs the change event through the guard.
+// The edit line holds one line of any length; the typed-text limit limits
+// typing only (see line_edit.h).
 
 #include "control.h"
 #include "fonts.h"
+#include "line_edit.h"
 
 #include <QComboBox>
 
@@ -22,8 +25,10 @@ class TComboBox : public TControl<QComboBox> {
 public:
     TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font = {});
 
+    // Changing the entries keeps the text the box shows.
     void clear_items();
     void add_item(const QString& text);
+    // All entries at once (far quicker than one by one); nothing selected.
     void set_items(const std::vector<QString>& items);
     int item_count() const { return widget_->count(); }
     QString item(int position) const { return widget_->itemText(position); }
@@ -34,7 +39,8 @@ public:
     QString qtext() const;
     void set_dropdown_count(int entries) { widget_->setMaxVisibleItems(entries); }
     void set_item_height(int pixels);
-    void set_max_length(int characters);
+    // Characters the user may type (0: no limit).
+    void set_max_length(int characters) { line_->set_typing_limit(characters); }
 
     QColor colour() const { return colour_; }
     void set_colour(const QColor& colour);
@@ -44,7 +50,9 @@ public:
 private:
     void user_chose(int position);
     void user_typed(const QString& text);
+    void show_text(const QString& text);
 
+    LineEditWidget* line_;  // owned by the widget
     int index_ = -1;
     QColor colour_;
 };

@@ -14,8 +14,11 @@ struct Bounds {
     int height = 0;
 };
 
-// Marks a widget as a graphic control (label, bevel): the window stacks
-// such controls beneath its windowed controls, as the designs expect.
+// The controls of a window are stacked in the order they are made (their
+// design order), later ones above earlier ones, with the graphic controls
+// (labels, bevels) all beneath the windowed ones (edit boxes, lists,
+// buttons, frames). A windowed control needs nothing for this; a graphic
+// control is marked as one right after it is made.
 void mark_graphic_control(QWidget* widget);
 bool is_graphic_control(const QWidget* widget);
 

@@ -10,7 +10,7 @@ TEdit::TEdit(QWidget* parent, Bounds b, const QString& text, const FontLook& fon
     QPalette palette = widget_->palette();
     palette.setColor(QPalette::Text, font.colour);
     widget_->setPalette(palette);
-    widget_->setText(text);
+    widget_->set_text_from_code(text);
     widget_->setCursorPosition(0);
     QObject::connect(widget_, &QLineEdit::textEdited, connections(), [this] {
         if (OnChange) guarded(OnChange);
@@ -20,9 +20,10 @@ TEdit::TEdit(QWidget* parent, Bounds b, const QString& text, const FontLook& fon
 std::string TEdit::text() const { return to_ansi(widget_->text()); }
 
 void TEdit::set_text(const QString& text) {
-    if (widget_->text() == text) return;
-    widget_->setText(text);
-    if (OnChange) OnChange();
+    const QString before = widget_->text();
+    if (before == text) return;
+    widget_->set_text_from_code(text);
+    if (widget_->text() != before && OnChange) OnChange();
 }
 
 void TEdit::set_text(const std::string& ansi) { set_text(to_qstring(ansi)); }

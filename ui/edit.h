@@ -1,19 +1,19 @@
 #pragma once
 // A one-line edit box. Its change event runs on every change of the text,
 // typed by the user (through the guard) or set by code (as a direct nested
-// call); setting the text it already shows is no change.
+// call); setting the text it already shows is no change. It holds one line
+// of any length (see line_edit.h).
 
 #include "control.h"
 #include "fonts.h"
-
-#include <QLineEdit>
+#include "line_edit.h"
 
 #include <functional>
 #include <string>
 
 namespace ui {
 
-class TEdit : public TControl<QLineEdit> {
+class TEdit : public TControl<LineEditWidget> {
 public:
     TEdit(QWidget* parent, Bounds b, const QString& text, const FontLook& font = {});
 

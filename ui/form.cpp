@@ -1,7 +1,5 @@
 #include "form.h"
 
-#include "control.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -21,12 +19,12 @@ TForm::TForm(const FormLook& look) : QWidget(nullptr), placement_(look.placement
         resize(look.width - kFrameWidth, look.height - kFrameHeight);
     }
     move(look.left, look.top);
+    if (look.role == FormRole::Secondary) setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void TForm::showEvent(QShowEvent* event) {
     if (!shown_once_) {
         shown_once_ = true;
-        stack_graphic_controls_below();
         if (placement_ == Placement::ScreenCentre) {
             if (const QScreen* screen = QGuiApplication::primaryScreen()) {
                 const QRect area = screen->availableGeometry();
@@ -35,15 +33,6 @@ void TForm::showEvent(QShowEvent* event) {
         }
     }
     QWidget::showEvent(event);
-}
-
-// Labels and bevels are drawn beneath the edit boxes, lists and buttons,
-// whatever order they were made in.
-void TForm::stack_graphic_controls_below() {
-    for (QObject* child : children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && !is_graphic_control(widget)) widget->raise();
-    }
 }
 
 void set_tab_order(std::initializer_list<QWidget*> widgets) {

@@ -1,7 +1,14 @@
 #pragma once
 // The window of a program: caption, place on the screen, size, border,
 // colour, font and icon. Each program's TForm1 derives from it and holds
-// its controls as members, declared in the order of its control table.
+// its controls as members, declared in the order of its control table,
+// which is the order they are stacked in (see control.h).
+//
+// A program has one main window; closing it ends the program. It may have
+// secondary windows: made hidden with the main one, shown with show() when
+// the program wants them, never modal, and never keeping the program
+// alive: closing the main window ends the program even while a secondary
+// window is open, and closing a secondary window only hides it.
 
 #include "fonts.h"
 
@@ -13,6 +20,8 @@ namespace ui {
 enum class BorderStyle { Sizeable, None };
 
 enum class Placement { AsDesigned, ScreenCentre };
+
+enum class FormRole { Main, Secondary };
 
 struct FormLook {
     QString caption;
@@ -26,6 +35,7 @@ struct FormLook {
     Placement placement = Placement::AsDesigned;
     QColor colour;
     FontLook font;
+    FormRole role = FormRole::Main;
 };
 
 class TForm : public QWidget {
@@ -44,7 +54,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void stack_graphic_controls_below();
     Placement placement_;
     bool shown_once_ = false;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // The canvas of a window itself. What is painted on it lands on the
-// window's surface: where it falls on one of the window's paint boxes it
-// goes into that box's picture, so the box's next painting covers it;
-// elsewhere it stays on a layer that lies above the labels and bevels and
-// beneath the windowed controls, made when something is first painted.
+// window's paint boxes: where it falls on one of them it goes into that
+// box's picture, which the box shows until its next painting covers it.
+// What falls beside every paint box is not kept: nothing in the programs
+// ever paints that part of the window again, so it would stay on the
+// screen for good (a tile sheet wider than the map over the controls
+// beside it).
 
 #include "canvas.h"
 
@@ -21,15 +23,12 @@ public:
     TFormCanvas& operator=(const TFormCanvas&) = delete;
 
     // Runs painting on a canvas over the window's client area, then lays
-    // what it painted onto the window. The brush colour carries over from
-    // one painting to the next.
+    // what it painted onto the window's paint boxes. The brush colour
+    // carries over from one painting to the next.
     void paint(const std::function<void(TCanvas&)>& painting);
 
 private:
-    class Layer;
-
     QWidget* form_;
-    Layer* layer_ = nullptr;  // owned by the window, made at the first painting
     QImage surface_;
     TCanvas canvas_;
 };

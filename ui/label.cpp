@@ -1,18 +1,6 @@
 #include "label.h"
 
-#include "application.h"
-
-#include <QMouseEvent>
-
 namespace ui {
-
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && on_click) {
-        guarded(on_click);
-        return;
-    }
-    QLabel::mousePressEvent(event);
-}
 
 TLabel::TLabel(QWidget* parent, Bounds b, const QString& caption, const LabelLook& look)
     : TControl(parent, b), auto_size_(look.auto_size) {

@@ -1,7 +1,9 @@
 #pragma once
 // A caption drawn on the window: fixed size, its own background (or none),
-// font and colour, optional click.
+// font and colour, optional click (a press and a release on it; see
+// click.h).
 
+#include "click.h"
 #include "control.h"
 #include "fonts.h"
 
@@ -11,14 +13,7 @@
 
 namespace ui {
 
-class ClickableLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> on_click;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
+using ClickableLabel = Clickable<QLabel>;
 
 struct LabelLook {
     FontLook font;

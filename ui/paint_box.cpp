@@ -1,13 +1,10 @@
 #include "paint_box.h"
 
-#include "application.h"
-
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
 
-PaintBoxWidget::PaintBoxWidget(QWidget* parent) : QWidget(parent) {
+PaintBoxWidget::PaintBoxWidget(QWidget* parent) : Clickable(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -36,16 +33,6 @@ void PaintBoxWidget::paintEvent(QPaintEvent*) {
 void PaintBoxWidget::showEvent(QShowEvent* event) {
     repaint_pending_ = false;
     QWidget::showEvent(event);
-}
-
-void PaintBoxWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressed_ = true;
-}
-
-void PaintBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !pressed_) return;
-    pressed_ = false;
-    if (rect().contains(event->position().toPoint()) && on_click) guarded(on_click);
 }
 
 TPaintBox::TPaintBox(QWidget* parent, Bounds b)

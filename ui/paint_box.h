@@ -4,6 +4,7 @@
 // picture; the widget is repainted from it once per batch of operations.
 
 #include "canvas.h"
+#include "click.h"
 #include "control.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@
 
 namespace ui {
 
-class PaintBoxWidget : public QWidget {
+class PaintBoxWidget : public Clickable<QWidget> {
 public:
     explicit PaintBoxWidget(QWidget* parent);
 
@@ -24,18 +25,13 @@ public:
     // corner at origin in this picture's pixels.
     void lay_over(const QImage& layer, QPoint origin);
 
-    std::function<void()> on_click;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage picture_;
     bool repaint_pending_ = false;
-    bool pressed_ = false;
 };
 
 class TPaintBox : public TControl<PaintBoxWidget> {
@@ -46,7 +42,7 @@ public:
     TCanvas& canvas() noexcept { return canvas_; }
     const QImage& picture() const noexcept { return widget_->picture(); }
 
-    // A press and release of the left button on the box.
+    // A press and release of the left button on the box (see click.h).
     std::function<void()> OnClick;
 
 private:

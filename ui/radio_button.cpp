@@ -1,12 +1,13 @@
 #include "radio_button.h"
 
 #include "application.h"
+#include "keyboard.h"
 
 namespace ui {
 
 TRadioButton::TRadioButton(QWidget* parent, Bounds b, const QString& caption, bool checked)
     : TControl(parent, b) {
-    widget_->setText(caption);
+    set_button_caption(widget_, caption);
     widget_->setChecked(checked);
     // A user's click toggles the button first, then reports the click; a
     // click on the checked button reports the click alone.

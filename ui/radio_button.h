@@ -2,11 +2,12 @@
 // Radio buttons and the radio group frame.
 //
 // Radio buttons with the same parent form one exclusive set: checking one
-// unchecks the others. The click event runs, through the guard, when the
-// user checks a button; clicking the button that is already checked is no
-// click.
+// unchecks the others. A click anywhere in a button's rectangle is a click
+// on it. The click event runs, through the guard, when the user checks a
+// button; clicking the button that is already checked is no click.
 
 #include "control.h"
+#include "whole_rect_button.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -15,7 +16,7 @@
 
 namespace ui {
 
-class TRadioButton : public TControl<QRadioButton> {
+class TRadioButton : public TControl<WholeRectButton<QRadioButton>> {
 public:
     TRadioButton(QWidget* parent, Bounds b, const QString& caption, bool checked = false);
 

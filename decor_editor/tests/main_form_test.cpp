@@ -51,8 +51,7 @@ protected:
     void click_map(QPoint offset) {
         put_cursor(offset);
         const QRect box = form->PaintBox1.widget()->rect();
-        QTest::mouseClick(form->PaintBox1.widget(), Qt::LeftButton, Qt::NoModifier,
-                          box.contains(offset) ? offset : QPoint(5, 5));
+        ui::testing::click_at(form->PaintBox1.widget(), box.contains(offset) ? offset : QPoint(5, 5));
     }
     void click_cell(int x, int y) { click_map(QPoint(15 * (x - 1) + 7, 15 * (y - 1) + 7)); }
 
@@ -62,9 +61,7 @@ protected:
         ASSERT_TRUE(spy.wait(2000));
     }
 
-    static void choose_mode(ui::TRadioButton& button) {
-        QTest::mouseClick(button.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
-    }
+    static void choose_mode(ui::TRadioButton& button) { ui::testing::click(button); }
 
     // Whether cell [x][y] of the view shows tile `code`, pixel for pixel.
     bool shows_tile(int x, int y, std::int32_t code) const {

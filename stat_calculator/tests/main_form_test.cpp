@@ -9,10 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-
-// Shows a QString in a failure as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace stat_calculator {
 namespace {
@@ -177,6 +173,9 @@ TEST_F(CalculatorWindow, ButtonSetsThePrimariesAndLeavesTheExperience) {
 // The experience and the derived boxes show values but take no keystrokes.
 TEST_F(CalculatorWindow, OnlyTheInputsTakeKeystrokes) {
     const QString before = shown(form);
+    // A user's keys go to the focus, which a disabled box never takes; the
+    // button holding it ignores digits.
+    form.Button1.widget()->setFocus();
     for (ui::TEdit* box : {&form.xp_form, &form.attack_form, &form.hp_form, &form.block_form,
                            &form.speed_attack_form, &form.attack_speed_percent_form, &form.miss_form,
                            &form.miss_percent_form, &form.crit_form, &form.crit_percent_form,

@@ -1,14 +1,23 @@
 #include "window_test.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace ui::testing {
 
@@ -27,100 +36,181 @@ QString MessageRecorder::take_errors() {
 
 namespace {
 
-// QTest types only ASCII by key; other characters go as key events that
-// carry their text, as a keyboard layout would send them.
-void type_keys(QWidget* widget, const QString& text) {
+// A widget as a failure names it: its kind, its caption if it has one, and
+// its place in its window.
+std::string describe(const QWidget* widget) {
+    QString caption;
+    if (const auto* button = dynamic_cast<const QAbstractButton*>(widget)) caption = button->text();
+    else if (const auto* group = dynamic_cast<const QGroupBox*>(widget)) caption = group->title();
+    else if (const auto* label = dynamic_cast<const QLabel*>(widget)) caption = label->text();
+    const QRect place(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    if (!caption.isEmpty()) text += QStringLiteral(" \"%1\"").arg(caption);
+    text += QStringLiteral(" at %1,%2 %3x%4").arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height());
+    return text.toStdString();
+}
+
+// The top-level window of the widget and the point in it, after checking
+// that a user could reach the widget there.
+QWindow* window_point(QWidget* target, QPoint position, QPoint& at) {
+    QWidget* window = target->window();
+    at = target->mapTo(window, position);
+    if (!target->isVisible() || !window->windowHandle()) {
+        ADD_FAILURE() << "the mouse cannot reach " << describe(target) << ": it is not on the screen";
+        return window->windowHandle();
+    }
+    if (!target->rect().contains(position))
+        ADD_FAILURE() << "the point " << position.x() << "," << position.y() << " lies outside " << describe(target);
+    QWidget* hit = window->childAt(at);
+    if (!hit) hit = window;
+    if (hit != target && !target->isAncestorOf(hit))
+        ADD_FAILURE() << "a click on " << describe(target) << " at " << at.x() << "," << at.y()
+                      << " of its window lands on " << describe(hit);
+    return window->windowHandle();
+}
+
+// Keys go to the window that holds the widget; the window hands them to
+// the widget with the focus.
+QWindow* focus_window(QWidget* focus) {
+    focus->setFocus(Qt::OtherFocusReason);
+    QWidget* window = focus->window();
+    if (!window->windowHandle()) ADD_FAILURE() << "keys cannot reach " << describe(focus) << ": it is not on the screen";
+    return window->windowHandle();
+}
+
+// QTest gives ASCII its key codes; other characters go as the key of
+// their capital letter, carrying their text, as a keyboard layout sends
+// them.
+void type_keys(QWindow* window, const QString& text) {
     for (const QChar ch : text) {
-        if (ch.unicode() < 0x80) QTest::keyClick(widget, ch.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        if (ch.unicode() < 0x80) QTest::keyClick(window, ch.toLatin1());
+        else QTest::sendKeyEvent(QTest::Click, window, static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch),
+                                 Qt::NoModifier);
     }
 }
 
+QPoint centre(const QWidget* widget) { return widget->rect().center(); }
+
 }  // namespace
 
-void press_access_key(QWidget* focus, QChar letter) {
-    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
-    // Through the window, so that Qt's shortcut handling sees the key.
-    QWidget* window = focus->window();
-    window->activateWindow();
-    QApplication::setActiveWindow(window);
-    focus->setFocus();
-    QTest::sendKeyEvent(QTest::Click, focus->window()->windowHandle(), key, QString(letter), Qt::AltModifier);
-    QTest::qWait(200);  // a button pressed by its key shows itself down briefly, then clicks
-}
-
-void click(TButton& button) { QTest::mouseClick(button.widget(), Qt::LeftButton); }
-
 void click_at(QWidget* widget, QPoint position) {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, position);
+    QPoint at;
+    QWindow* window = window_point(widget, position, at);
+    if (!window) return;
+    QTest::mouseMove(window, at);
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void type_text(TEdit& edit, const QString& text) {
-    edit.widget()->setFocus();
-    edit.widget()->end(false);
-    type_keys(edit.widget(), text);
+void double_click_at(QWidget* widget, QPoint position) {
+    QPoint at;
+    QWindow* window = window_point(widget, position, at);
+    if (!window) return;
+    QTest::mouseMove(window, at);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
 }
 
-void replace_text(TEdit& edit, const QString& text) {
-    edit.widget()->setFocus();
-    edit.widget()->selectAll();
-    if (text.isEmpty()) QTest::keyClick(edit.widget(), Qt::Key_Delete);
-    else type_keys(edit.widget(), text);
+void press_and_release(QWidget* widget, QPoint press, QPoint release) {
+    QPoint at;
+    QWindow* window = window_point(widget, press, at);
+    if (!window) return;
+    QTest::mouseMove(window, at);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint release_at = widget->mapTo(widget->window(), release);
+    QTest::mouseMove(window, release_at);
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, release_at);
 }
 
-void clear_text(TEdit& edit) {
-    edit.widget()->setFocus();
-    edit.widget()->end(false);
-    while (!edit.widget()->text().isEmpty()) QTest::keyClick(edit.widget(), Qt::Key_Backspace);
-}
+void click(TButton& button) { click_at(button.widget(), centre(button.widget())); }
 
-void press_backspace(TEdit& edit) {
-    edit.widget()->setFocus();
-    edit.widget()->end(false);
-    QTest::keyClick(edit.widget(), Qt::Key_Backspace);
-}
+void click(TRadioButton& button) { click_at(button.widget(), centre(button.widget())); }
+
+void click(TCheckBox& box) { click_at(box.widget(), centre(box.widget())); }
 
 void choose(TComboBox& combo, int position) {
     QComboBox* box = combo.widget();
-    box->showPopup();
+    // The arrow at the right end opens the list.
+    click_at(box, QPoint(box->width() - 6, box->height() / 2));
     QAbstractItemView* view = box->view();
+    if (!view->isVisible()) {
+        ADD_FAILURE() << "the drop-down list of " << describe(box) << " did not open";
+        return;
+    }
     const QModelIndex index = view->model()->index(position, 0);
     view->scrollTo(index);
-    const QPoint centre = view->visualRect(index).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
-    if (box->view()->isVisible()) box->hidePopup();
-}
-
-void type_into(TComboBox& combo, const QString& text) {
-    QLineEdit* line = combo.widget()->lineEdit();
-    line->setFocus();
-    line->selectAll();
-    if (text.isEmpty()) QTest::keyClick(line, Qt::Key_Delete);
-    else type_keys(line, text);
+    click_at(view->viewport(), view->visualRect(index).center());
+    if (view->isVisible()) {
+        ADD_FAILURE() << "entry " << position << " of " << describe(box) << " was not chosen";
+        box->hidePopup();
+    }
 }
 
 void select_entry(TListBox& list, int position) {
     QListWidget* widget = list.widget();
     QListWidgetItem* item = widget->item(position);
+    if (!item) {
+        ADD_FAILURE() << describe(widget) << " has no entry " << position;
+        return;
+    }
     widget->scrollToItem(item);
-    QTest::mouseClick(widget->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      widget->visualItemRect(item).center());
+    click_at(widget->viewport(), widget->visualItemRect(item).center());
+}
+
+void type_text(TEdit& edit, const QString& text) {
+    QWindow* window = focus_window(edit.widget());
+    edit.widget()->end(false);
+    type_keys(window, text);
+}
+
+void replace_text(TEdit& edit, const QString& text) {
+    QWindow* window = focus_window(edit.widget());
+    edit.widget()->selectAll();
+    if (text.isEmpty()) QTest::keyClick(window, Qt::Key_Delete);
+    else type_keys(window, text);
+}
+
+void clear_text(TEdit& edit) {
+    QWindow* window = focus_window(edit.widget());
+    edit.widget()->end(false);
+    for (qsizetype left = edit.widget()->text().size(); left > 0; --left) QTest::keyClick(window, Qt::Key_Backspace);
+}
+
+void press_backspace(TEdit& edit) {
+    QWindow* window = focus_window(edit.widget());
+    edit.widget()->end(false);
+    QTest::keyClick(window, Qt::Key_Backspace);
+}
+
+void type_into(TComboBox& combo, const QString& text) {
+    QLineEdit* line = combo.widget()->lineEdit();
+    QWindow* window = focus_window(combo.widget());
+    line->selectAll();
+    if (text.isEmpty()) QTest::keyClick(window, Qt::Key_Delete);
+    else type_keys(window, text);
+}
+
+void press_access_key(QWidget* focus, QChar letter) {
+    QWindow* window = focus_window(focus);
+    QTest::sendKeyEvent(QTest::Click, window, static_cast<Qt::Key>(letter.toUpper().unicode()),
+                        QString(letter.toLower()), Qt::AltModifier);
+}
+
+void press_key(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(focus_window(focus), key, modifiers);
+}
+
+void paste(QWidget* focus, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(focus_window(focus), Qt::Key_V, Qt::ControlModifier);
 }
 
 void type_text(TMemo& memo, const QString& text) {
-    QPlainTextEdit* box = memo.widget();
-    box->setFocus();
-    box->moveCursor(QTextCursor::End);
+    QWindow* window = focus_window(memo.widget());
+    memo.widget()->moveCursor(QTextCursor::End);
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0) QTest::keyClick(box, Qt::Key_Return);
-        type_keys(box, lines[i]);
+        if (i > 0) QTest::keyClick(window, Qt::Key_Return);
+        type_keys(window, lines[i]);
     }
-}
-
-void press_tab(QWidget* focus) {
-    focus->setFocus();
-    QTest::keyClick(focus, Qt::Key_Tab);
 }
 
 QImage grab(QWidget* widget) { return widget->grab().toImage(); }

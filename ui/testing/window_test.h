@@ -2,19 +2,33 @@
 // Helpers for tests that drive a window as a user would: a recorder in
 // place of the message boxes, user actions on the controls, and grabs of
 // windows into PNG files.
+//
+// The mouse and the keyboard reach a window as they do on a screen: a
+// click is a press and a release sent to the top-level window at window
+// coordinates, and Qt's own hit testing and stacking pick the control that
+// receives it; keys go to the window, which hands them to its focus. A
+// click aimed at a control that something else covers at that point (or
+// that is hidden) fails the test that makes it, and reaches whatever lies
+// there, as the user's click would.
 
 #include "ui/application.h"
 #include "ui/button.h"
+#include "ui/check_box.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
 #include "ui/memo.h"
+#include "ui/radio_button.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
 #include <string>
+
+// Shows a QString in a failure as the text it holds.
+void PrintTo(const QString& text, std::ostream* out);
 
 namespace ui::testing {
 
@@ -37,20 +51,36 @@ private:
     MessageSink previous_;
 };
 
-// User actions: each goes through the Qt widget, as the user's would.
+// Mouse: a left-button click at the centre of the control, or at a point
+// of the widget in its own coordinates.
 void click(TButton& button);
+void click(TRadioButton& button);
+void click(TCheckBox& box);
 void click_at(QWidget* widget, QPoint position);
+// Press, release, press (which the window reports as a double click) and
+// release at one point.
+void double_click_at(QWidget* widget, QPoint position);
+// The button pressed at one point of the widget and released at another,
+// which may lie outside it.
+void press_and_release(QWidget* widget, QPoint press, QPoint release);
+void choose(TComboBox& combo, int position);            // opens the drop-down list, clicks the entry
+void select_entry(TListBox& list, int position);        // a click on the entry
+
+// Keyboard: the focus goes to the control (as by Tab), then the keys.
 void type_text(TEdit& edit, const QString& text);      // appends keystrokes
 void replace_text(TEdit& edit, const QString& text);   // selects all, types
 void clear_text(TEdit& edit);                           // deletes every character
 void press_backspace(TEdit& edit);                      // at the end of the text
-void choose(TComboBox& combo, int position);            // from the drop-down list
 void type_into(TComboBox& combo, const QString& text);  // replaces the edit line
-void select_entry(TListBox& list, int position);        // a mouse click on it
-void press_access_key(QWidget* focus, QChar letter);    // Alt + the letter
 // Keystrokes at the end of a multi-line box; "\n" is the Enter key.
 void type_text(TMemo& memo, const QString& text);
-void press_tab(QWidget* focus);                         // Tab, from that widget
+// Alt with the key that gives the letter in the active layout: Alt+С in a
+// Russian one, Alt+C in a Latin one. The focus stays where it is.
+void press_access_key(QWidget* focus, QChar letter);
+// One key (with modifiers) to the window of the widget holding the focus.
+void press_key(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The standard paste key (Ctrl+V) with text on the clipboard.
+void paste(QWidget* focus, const QString& text);
 
 // The pixels of a widget as they are drawn now.
 QImage grab(QWidget* widget);

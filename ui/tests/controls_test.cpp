@@ -15,15 +15,17 @@ namespace {
 using namespace ui;
 using ui::testing::MessageRecorder;
 
+// A window whose test makes its controls, then shows it.
 class Controls : public ::testing::Test {
 protected:
-    Controls() { window.resize(400, 300); window.show(); }
+    Controls() { window.resize(400, 300); }
     QWidget window;
     MessageRecorder messages;
 };
 
 TEST_F(Controls, EditChangeRunsForUserAndCodeButNotForTheSameText) {
     TEdit edit(&window, {0, 0, 100, 24}, QStringLiteral("1"));
+    window.show();
     QStringList seen;
     edit.OnChange = [&] { seen << edit.qtext(); };
     ui::testing::type_text(edit, QStringLiteral("23"));
@@ -34,6 +36,7 @@ TEST_F(Controls, EditChangeRunsForUserAndCodeButNotForTheSameText) {
 
 TEST_F(Controls, CodeCausedEventsAreNestedCallsAndFailuresReachTheCaller) {
     TEdit edit(&window, {0, 0, 100, 24}, QStringLiteral("1"));
+    window.show();
     edit.OnChange = [] { throw runtime::EConvertError("'x' is not a valid integer value"); };
     EXPECT_THROW(edit.set_text(QStringLiteral("x")), runtime::EConvertError);
     EXPECT_TRUE(messages.errors().isEmpty());
@@ -44,6 +47,7 @@ TEST_F(Controls, CodeCausedEventsAreNestedCallsAndFailuresReachTheCaller) {
 
 TEST_F(Controls, ComboPositionFromCodeRunsNoChange) {
     TComboBox combo(&window, {0, 0, 150, 24}, QStringLiteral("initial"));
+    window.show();
     int changes = 0;
     combo.OnChange = [&] { ++changes; };
     combo.set_items({"a", "b", "c"});
@@ -59,6 +63,7 @@ TEST_F(Controls, ComboPositionFromCodeRunsNoChange) {
 
 TEST_F(Controls, ComboChoosingAndTyping) {
     TComboBox combo(&window, {0, 0, 150, 24}, QString());
+    window.show();
     combo.set_items({"alpha", "beta"});
     QList<int> seen;
     combo.OnChange = [&] { seen << combo.item_index(); };
@@ -72,6 +77,7 @@ TEST_F(Controls, ComboChoosingAndTyping) {
 
 TEST_F(Controls, ComboColour) {
     TComboBox combo(&window, {0, 0, 150, 24}, QString());
+    window.show();
     combo.set_colour(QColor(255, 255, 0));
     EXPECT_EQ(combo.colour(), QColor(255, 255, 0));
     const QImage pixels = ui::testing::grab(combo.widget());
@@ -80,6 +86,7 @@ TEST_F(Controls, ComboColour) {
 
 TEST_F(Controls, ListSetItemReplacesAppendsOrFails) {
     TListBox list(&window, {0, 0, 150, 200});
+    window.show();
     list.set_item(0, QStringLiteral("a"));
     list.set_item(1, QStringLiteral("b"));
     list.set_item_index(1);
@@ -104,19 +111,20 @@ TEST_F(Controls, ANameChangeRenamesAListEntryWhereOneCanBe) {
 
 TEST_F(Controls, ListClickOnlyWhenTheUserMovesTheSelection) {
     TListBox list(&window, {0, 0, 150, 200});
+    window.show();
     list.set_items({"a", "b", "c"});
     QList<int> seen;
     list.OnClick = [&] { seen << list.item_index(); };
     list.set_item_index(0);
-    list.widget()->setFocus();
     ui::testing::select_entry(list, 2);
     ui::testing::select_entry(list, 2);  // no move, no event
-    QTest::keyClick(list.widget(), Qt::Key_Up);
+    ui::testing::press_key(list.widget(), Qt::Key_Up);
     EXPECT_EQ(seen, (QList<int>{2, 1}));
 }
 
 TEST_F(Controls, UnmappableTypedCharacterIsNamed) {
     TEdit edit(&window, {0, 0, 100, 24}, QStringLiteral("Меч ✓"));
+    window.show();
     try {
         (void)edit.text();
         FAIL();

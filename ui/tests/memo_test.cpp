@@ -101,7 +101,7 @@ TEST_F(ShownMemo, EnterStartsANewLineAndTabMovesOn) {
     w.memo.clear();
     user::type_text(w.memo, QStringLiteral("первая\nвторая"));
     EXPECT_EQ(w.memo.lines(), (QStringList{"первая", "вторая"}));
-    user::press_tab(w.memo.widget());
+    user::press_key(w.memo.widget(), Qt::Key_Tab);
     EXPECT_TRUE(w.next.widget()->hasFocus());
     EXPECT_EQ(w.memo.qtext(), "первая\nвторая") << "Tab typed nothing";
 }

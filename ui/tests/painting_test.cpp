@@ -141,7 +141,7 @@ TEST_F(Window, PaintBoxShowsItsPictureAndReportsClicksThroughTheGuard) {
         ++clicks;
         throw runtime::ERefused("refused");
     };
-    QTest::mouseClick(box.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    ui::testing::click_at(box.widget(), QPoint(3, 3));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(messages.errors(), QStringList{"refused"});
 }
@@ -179,9 +179,7 @@ TEST_F(Window, RadioButtonsOfAWindowAreOneSetAndReportOnlyBecomingChecked) {
     QStringList seen;
     first.OnClick = [&] { seen << "first"; };
     second.OnClick = [&] { seen << "second"; };
-    auto click = [](TRadioButton& button) {
-        QTest::mouseClick(button.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 8));
-    };
+    auto click = [](TRadioButton& button) { ui::testing::click_at(button.widget(), QPoint(6, 8)); };
     click(first);
     click(second);
     EXPECT_TRUE(second.checked());
@@ -192,9 +190,8 @@ TEST_F(Window, RadioButtonsOfAWindowAreOneSetAndReportOnlyBecomingChecked) {
 }
 
 // Paint on the window goes into the pictures of its paint boxes, which
-// their next painting covers, and elsewhere onto a layer beneath the
-// windowed controls.
-TEST_F(Window, WindowCanvasPaintsOnThePaintBoxesAndBeneathWindowedControls) {
+// their next painting covers; beside them nothing stays on the window.
+TEST_F(Window, WindowCanvasPaintsOnlyWhatThePaintBoxesNextPaintingCovers) {
     TPaintBox box(&window, {10, 10, 40, 30});
     TButton button(&window, {80, 40, 30, 30}, QStringLiteral("B"));
     TFormCanvas canvas(&window);
@@ -206,13 +203,16 @@ TEST_F(Window, WindowCanvasPaintsOnThePaintBoxesAndBeneathWindowedControls) {
     EXPECT_EQ(box.picture().pixelColor(0, 0), kRed);
     EXPECT_EQ(box.picture().pixelColor(39, 29), kRed);
     const QImage shown = ui::testing::grab(&window);
-    EXPECT_EQ(shown.pixelColor(60, 20), kRed);
     EXPECT_EQ(shown.pixelColor(20, 20), kRed);
+    EXPECT_EQ(shown.pixelColor(60, 20), window.palette().color(QPalette::Window));
     EXPECT_NE(shown.pixelColor(95, 55), kRed);
 
     box.canvas().set_brush_colour(kBlue);
     box.canvas().rectangle(0, 0, 40, 30);
-    EXPECT_EQ(ui::testing::grab(&window).pixelColor(20, 20), kBlue);
+    const QImage after = ui::testing::grab(&window);
+    EXPECT_EQ(after.pixelColor(20, 20), kBlue);
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) ASSERT_NE(after.pixelColor(x, y), kRed) << x << ", " << y;
 }
 
 }  // namespace
