@@ -8,6 +8,8 @@
 
 #include "decor_editor/main_form.h"
 #include "item_editor/main_form.h"
+#include "loot_editor/main_form.h"
+#include "loot_editor/names_form.h"
 #include "quest_editor/main_form.h"
 #include "stat_calculator/main_form.h"
 #include "ui/application.h"
@@ -79,6 +81,32 @@ std::unique_ptr<QWidget> plain_widgets_like_the_item_editor() {
     return window;
 }
 
+// Plain Qt widgets of the kinds and number the loot editor's main window
+// holds: 21 editable combo boxes (20 of them with 101 entries), 20 line
+// edits, a list, a few labels and buttons.
+std::unique_ptr<QWidget> plain_widgets_like_the_loot_editor() {
+    auto window = std::make_unique<QWidget>();
+    window->resize(614, 600);
+    for (int i = 0; i < 21; ++i) {
+        auto* combo = new QComboBox(window.get());
+        combo->setEditable(true);
+        const int entries = i == 0 ? 50 : 101;
+        for (int entry = 0; entry < entries; ++entry) combo->addItem(QString::number(entry));
+        combo->setGeometry(16, 16 + i * 24, 210, 24);
+    }
+    for (int i = 0; i < 20; ++i) (new QLineEdit(window.get()))->setGeometry(224, 80 + i * 24, 50, 21);
+    for (int i = 0; i < 4; ++i) (new QLabel(QStringLiteral("Label"), window.get()))->setGeometry(16, i * 25, 89, 25);
+    auto* list = new QListWidget(window.get());
+    list->setGeometry(424, 8, 185, 553);
+    return window;
+}
+
+// The loot editor as it starts: the main window, with the names window
+// created hidden beside it.
+struct LootEditorAtStart : loot_editor::TForm1 {
+    loot_editor::TForm2 names{*this};
+};
+
 long resident_kib() {
     std::ifstream statm("/proc/self/statm");
     long pages_total = 0, pages_resident = 0;
@@ -103,10 +131,12 @@ void measure(const char* name, const WindowFactory& make, int runs) {
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    // The decoration editor loads its tile sheet at start.
+    // The decoration editor loads its tile sheet at start, the loot editor
+    // the item names.
     std::string folder = (fs::temp_directory_path() / "startup-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) return 1;
     fs::copy_file(fs::path(SAMPLE_DIR) / "decor_block.bmp", fs::path(folder) / "decor_block.bmp");
+    fs::copy_file(fs::path(SAMPLE_DIR) / "items_name_file.prf", fs::path(folder) / "items_name_file.prf");
     fs::current_path(folder);
 
     ui::TApplication app(argc, argv, QStringLiteral("startup_bench"));
@@ -120,6 +150,13 @@ int main(int argc, char** argv) {
     measure("item_editor", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Full); }, runs);
     measure("item_editor_basic", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Basic); },
             runs);
+    measure("empty Qt window, loot size", [] {
+        auto w = std::make_unique<QWidget>();
+        w->resize(614, 600);
+        return w;
+    }, runs);
+    measure("plain Qt, loot editor's kinds", plain_widgets_like_the_loot_editor, runs);
+    measure("loot_editor", [] { return std::make_unique<LootEditorAtStart>(); }, runs);
     measure("quest_editor", [] { return std::make_unique<quest_editor::TForm1>(); }, runs);
     measure("decor_editor", [] { return std::make_unique<decor_editor::TForm1>(); }, runs);
     measure("stat_calculator", [] { return std::make_unique<stat_calculator::TForm1>(); }, runs);

@@ -4,8 +4,18 @@
 
 namespace runtime {
 
-EInOutError::EInOutError(int error_code)
-    : Exception(io_error_message(error_code)), code_(error_code) {}
+std::string visible_message(std::string message) {
+    static constexpr char kNulMark[] = "\xE2\x90\x80";  // U+2400 SYMBOL FOR NULL
+    for (std::size_t at = message.find('\0'); at != std::string::npos; at = message.find('\0', at))
+        message.replace(at, 1, kNulMark);
+    return message;
+}
+
+Exception::Exception(const std::string& message) : std::runtime_error(visible_message(message)) {}
+
+EInOutError::EInOutError(int error_code) : EInOutError(error_code, io_error_message(error_code)) {}
+
+EInOutError::EInOutError(int error_code, const std::string& message) : Exception(message), code_(error_code) {}
 
 EListError::EListError() : Exception("Unable to insert a line") {}
 
@@ -34,7 +44,8 @@ int io_error_code_from_errno(int errno_value) {
     case EPERM:
     case EROFS:
     case EISDIR: return 5;
-    case ENOSPC: return 112;
+    case ENOSPC:
+    case EDQUOT: return 112;
     // errno 5 would read as "File access denied"; a device error gets the
     // code the programs' message numbering gives it.
     case EIO: return 1117;

@@ -1,10 +1,339 @@
 #include "save_transaction.h"
 
+#include "exceptions.h"
+#include "file_calls.h"
+#include "folder_lock.h"
+#include "in_place_rewrite.h"
+#include "save_journal.h"
+#include "save_messages.h"
+#include "save_names.h"
+#include "save_recovery.h"
+#include "save_target.h"
+#include "staged_file.h"
 #include "text_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <optional>
+#include <set>
+#include <sys/stat.h>
 
 namespace runtime {
+
+namespace {
+
+std::function<int(const std::string&)>& write_fault() {
+    static std::function<int(const std::string&)> fault;
+    return fault;
+}
+
+bool refused(int error) { return error == EACCES || error == EPERM; }
+
+bool attributes_refused(int error) { return refused(error) || error == ENOTSUP || error == EOPNOTSUPP; }
+
+const std::string journal_name{kSaveJournalName};
+
+// One file of the save on its way to the disk.
+struct PlannedFile {
+    SaveTarget target;
+    const std::string* content = nullptr;
+    // The new content in a file of its own: beside the target for a rename,
+    // in the working folder for the recovery of an in-place rewrite.
+    StagedFile staged;
+    bool staged_made = false;
+    std::optional<InPlaceReason> in_place;
+    std::optional<InPlaceRewrite> rewrite;
+    bool renamed = false;
+
+    bool replaced() const { return renamed || (rewrite && rewrite->rewritten() && !rewrite->restored()); }
+};
+
+class SaveCommit {
+public:
+    SaveCommit(std::vector<PlannedFile>& files, const FolderLock& lock)
+        : files_(files), lock_(lock), token_(new_save_token()) {}
+
+    void run() {
+        write_new_contents();
+        decide();
+        rewrite_in_place();
+        rename_into_place();
+        finish();
+    }
+
+private:
+    enum class JournalOnDisk { None, Prepared, Committed };
+
+    // Step 2: every new content on disk, every in-place file open with its
+    // old bytes held and room for the new ones.
+    void write_new_contents() {
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            PlannedFile& file = files_[i];
+            const std::string staged_path =
+                path_in_folder(file.target.folder, save_work_name(token_, std::to_string(i + 1)));
+            if (file.target.exists && file.target.info.st_nlink > 1) file.in_place = InPlaceReason::HardLinks;
+            else file.in_place = stage_for_rename(file, staged_path);
+            if (file.in_place) file.rewrite.emplace(file.target.path, file.content->size());
+        }
+        if (write_fault()) {
+            for (const PlannedFile& file : files_)
+                if (const int error = write_fault()(file.target.name)) raise_io_error_from_errno(error);
+        }
+    }
+
+    // The new content beside the target, with the target's owner, group,
+    // mode and extended attributes; or why the file is to be rewritten in
+    // place instead.
+    std::optional<InPlaceReason> stage_for_rename(PlannedFile& file, const std::string& path) {
+        const bool replacing = file.target.exists;
+        // A new file gets what the folder gives a new file (umask, default
+        // access lists, the folder's group); a replacement starts private.
+        if (const int error = file.staged.create(path, replacing ? 0600 : 0666)) {
+            if (replacing && refused(error)) return InPlaceReason::FolderRefusesNewFiles;
+            raise_io_error_from_errno(error);
+        }
+        if (replacing) {
+            if (const auto reason = match_the_old_file(file)) {
+                file.staged.discard();
+                return reason;
+            }
+        }
+        file.staged.write_and_flush(*file.content);
+        file.staged_made = true;
+        return std::nullopt;
+    }
+
+    static std::optional<InPlaceReason> match_the_old_file(PlannedFile& file) {
+        const struct stat& old = file.target.info;
+        const int fd = file.staged.fd();
+        struct stat made {};
+        if (::fstat(fd, &made) != 0) raise_io_error_from_errno(errno);
+        if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+            if (file_calls::fchown(fd, old.st_uid, old.st_gid) != 0) {
+                if (refused(errno)) return InPlaceReason::OwnerOrGroup;
+                raise_io_error_from_errno(errno);
+            }
+        }
+        if (file_calls::fchmod(fd, old.st_mode & 07777) != 0) raise_io_error_from_errno(errno);
+        if (file_calls::match_extended_attributes(file.target.path.c_str(), fd) != 0) {
+            if (attributes_refused(errno)) return InPlaceReason::ExtendedAttributes;
+            raise_io_error_from_errno(errno);
+        }
+        return std::nullopt;
+    }
+
+    bool wants_journal() const {
+        if (files_.size() > 1) return true;
+        return std::any_of(files_.begin(), files_.end(),
+                           [](const PlannedFile& f) { return f.in_place || f.target.folder != "."; });
+    }
+
+    // New contents outside the working folder are listed before they get
+    // their names, so that a kill cannot leave them where no clearing finds
+    // them.
+    bool wants_prepared_journal() const {
+        return std::any_of(files_.begin(), files_.end(), [](const PlannedFile& f) {
+            return f.staged_made && folder_of(f.staged.path()) != ".";
+        });
+    }
+
+    // For the recovery of a kill during an in-place rewrite: the new content
+    // in the working folder. A folder that refuses it gets none.
+    void make_recovery_copies() {
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            PlannedFile& file = files_[i];
+            if (!file.in_place) continue;
+            if (const int error = file.staged.create(save_work_name(token_, std::to_string(i + 1) + ".copy"), 0600)) {
+                if (refused(error)) continue;
+                raise_io_error_from_errno(error);
+            }
+            file.staged.write_and_flush(*file.content);
+            file.staged_made = true;
+        }
+    }
+
+    SaveJournal journal(SaveJournal::State state) const {
+        SaveJournal written;
+        written.state = state;
+        for (const PlannedFile& file : files_) {
+            written.entries.push_back({file.in_place ? SaveJournal::Road::InPlace : SaveJournal::Road::Rename,
+                                       file.target.name, file.staged_made ? file.staged.path() : std::string(),
+                                       file.target.path});
+        }
+        return written;
+    }
+
+    // Step 3: names for the new contents, and the journal that decides the
+    // save. A failure here leaves every file as it was.
+    void decide() {
+        use_journal_ = wants_journal();
+        try {
+            if (use_journal_) make_recovery_copies();
+            if (use_journal_ && wants_prepared_journal()) {
+                on_disk_ = JournalOnDisk::Prepared;
+                if (!write_journal(journal(SaveJournal::State::Prepared), token_, lock_.fd(), true)) {
+                    on_disk_ = JournalOnDisk::None;
+                    use_journal_ = false;
+                }
+            }
+            std::set<std::string> folders;
+            for (PlannedFile& file : files_) {
+                if (!file.staged_made) continue;
+                file.staged.give_name();
+                file.staged.close();
+                folders.insert(folder_of(file.staged.path()));
+            }
+            // The journal may only last on disk after the names it lists.
+            if (use_journal_)
+                for (const std::string& folder : folders) flush_folder(folder);
+            if (use_journal_) {
+                const bool first = on_disk_ == JournalOnDisk::None;
+                on_disk_ = JournalOnDisk::Committed;
+                if (!write_journal(journal(SaveJournal::State::Committed), token_, lock_.fd(), first)) {
+                    on_disk_ = JournalOnDisk::None;
+                    use_journal_ = false;
+                }
+            }
+        } catch (const EInOutError& failure) {
+            if (abandon()) throw;
+            throw EInOutError(failure.error_code(), abandon_failed_message(failure.what()));
+        }
+    }
+
+    void flush_folder(const std::string& folder) const {
+        if (folder == "." && lock_.fd() >= 0) {
+            if (file_calls::fsync_folder(lock_.fd()) != 0) raise_io_error_from_errno(errno);
+            return;
+        }
+        FileDescriptor fd(file_calls::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+        if (!fd.is_open()) raise_io_error_from_errno(errno);
+        if (file_calls::fsync_folder(fd.get()) != 0) raise_io_error_from_errno(errno);
+    }
+
+    // Gives up a save before any rename: the journal goes first, then the
+    // new contents (when the save object ends). When the journal cannot go,
+    // the contents stay for the recovery, which will complete the save.
+    bool abandon() {
+        const JournalOnDisk was = on_disk_;
+        if (was == JournalOnDisk::None) return true;
+        if (file_calls::unlink(journal_name.c_str()) == 0 || errno == ENOENT) {
+            on_disk_ = JournalOnDisk::None;
+            return true;
+        }
+        if (was == JournalOnDisk::Committed) keep_all_new_contents();
+        return was != JournalOnDisk::Committed;
+    }
+
+    void keep_all_new_contents() {
+        for (PlannedFile& file : files_) file.staged.placed();
+    }
+
+    // Step 4a: the in-place files, while every old byte is still held.
+    void rewrite_in_place() {
+        for (PlannedFile& file : files_) {
+            if (!file.rewrite) continue;
+            try {
+                file.rewrite->rewrite(*file.content);
+            } catch (const EInOutError& failure) {
+                undo_before_any_rename(failure, &file);
+            }
+        }
+    }
+
+    // Puts the old bytes back into every rewritten file and gives the save
+    // up; failing_in_place is the in-place file that failed, if it was one.
+    [[noreturn]] void undo_before_any_rename(const EInOutError& failure, const PlannedFile* failing_in_place) {
+        std::optional<InPlaceFailure> failing;
+        if (failing_in_place) failing = InPlaceFailure{failing_in_place->target.name, *failing_in_place->in_place};
+        std::vector<std::string> damaged;
+        for (PlannedFile& file : files_) {
+            if (!file.rewrite) continue;
+            file.rewrite->restore();
+            if (file.replaced()) damaged.push_back(file.target.name);
+        }
+        if (!damaged.empty()) {
+            // Only the recovery can repair them: it writes the new contents.
+            if (use_journal_) keep_all_new_contents();
+            throw EInOutError(failure.error_code(),
+                              in_place_damaged_message(failure.what(), failing, damaged, use_journal_));
+        }
+        if (!abandon()) throw EInOutError(failure.error_code(), abandon_failed_message(failure.what()));
+        if (failing) throw EInOutError(failure.error_code(), in_place_undone_message(failure.what(), *failing));
+        throw EInOutError(failure.error_code());
+    }
+
+    // Step 4b: the renames, each of which replaces one file whole.
+    void rename_into_place() {
+        for (PlannedFile& file : files_) {
+            if (file.in_place) continue;
+            if (file_calls::rename(file.staged.path().c_str(), file.target.path.c_str()) != 0) {
+                const EInOutError failure(io_error_code_from_errno(errno));
+                if (!any_renamed()) undo_before_any_rename(failure, nullptr);
+                stop_between_replacements(failure);
+            }
+            file.staged.placed();
+            file.renamed = true;
+        }
+    }
+
+    bool any_renamed() const {
+        return std::any_of(files_.begin(), files_.end(), [](const PlannedFile& f) { return f.renamed; });
+    }
+
+    [[noreturn]] void stop_between_replacements(const EInOutError& failure) {
+        if (use_journal_) keep_all_new_contents();
+        std::vector<std::string> replaced, not_replaced;
+        for (const PlannedFile& file : files_) (file.replaced() ? replaced : not_replaced).push_back(file.target.name);
+        throw EInOutError(failure.error_code(),
+                          interrupted_save_message(failure.what(), replaced, not_replaced, use_journal_));
+    }
+
+    std::vector<std::string> all_names() const {
+        std::vector<std::string> names;
+        for (const PlannedFile& file : files_) names.push_back(file.target.name);
+        return names;
+    }
+
+    [[noreturn]] void fail_after_replacement(const EInOutError& failure, const std::string& what, bool journal_kept) {
+        throw EInOutError(failure.error_code(), after_replacement_message(failure.what(), all_names(), what, journal_kept));
+    }
+
+    // Step 4c and 5: every file is in place; what is left must last on disk
+    // and the save's work must go.
+    void finish() {
+        try {
+            for (PlannedFile& file : files_)
+                if (file.rewrite) file.rewrite->close();
+            std::set<std::string> folders;
+            for (const PlannedFile& file : files_)
+                if (file.renamed) folders.insert(file.target.folder);
+            for (const std::string& folder : folders) flush_folder(folder);
+        } catch (const EInOutError& failure) {
+            // The journal stays: the next start or load sees the save through.
+            if (use_journal_) keep_all_new_contents();
+            fail_after_replacement(failure, "записать изменения на диск", use_journal_);
+        }
+        for (PlannedFile& file : files_) {
+            if (!file.in_place || !file.staged_made) continue;
+            if (const int error = file.staged.discard())
+                fail_after_replacement(EInOutError(io_error_code_from_errno(error)),
+                                       "удалить служебный файл «" + file.staged.path() + "»", true);
+        }
+        if (use_journal_ && file_calls::unlink(journal_name.c_str()) != 0 && errno != ENOENT)
+            fail_after_replacement(EInOutError(io_error_code_from_errno(errno)),
+                                   "удалить журнал сохранения «" + journal_name + "»", true);
+    }
+
+    std::vector<PlannedFile>& files_;
+    const FolderLock& lock_;
+    std::string token_;
+    bool use_journal_ = false;
+    JournalOnDisk on_disk_ = JournalOnDisk::None;
+};
+
+}  // namespace
 
 void TSaveTransaction::add_file(std::string file_name, std::string content) {
     const auto same = std::find_if(files_.begin(), files_.end(), [&](const File& f) { return f.name == file_name; });
@@ -13,9 +342,42 @@ void TSaveTransaction::add_file(std::string file_name, std::string content) {
 }
 
 void TSaveTransaction::commit() {
-    for (const File& file : files_) replace_file(file.name, file.content);
+    if (files_.empty()) return;
+    for (const File& file : files_) check_file_name(file.name);
+    FolderLock lock;
+    recover_interrupted_save(lock);
+
+    // Step 1: every target checked before anything is written. Two names of
+    // one file write it once, with the content added last.
+    std::vector<PlannedFile> planned;
+    for (const File& file : files_) {
+        SaveTarget target = resolve_save_target(file.name);
+        const auto same = std::find_if(planned.begin(), planned.end(),
+                                       [&](const PlannedFile& p) { return p.target.path == target.path; });
+        if (same != planned.end()) {
+            same->content = &file.content;
+            continue;
+        }
+        PlannedFile& added = planned.emplace_back();
+        added.target = std::move(target);
+        added.content = &file.content;
+    }
+    SaveCommit(planned, lock).run();
 }
 
-void finish_interrupted_saves() {}
+void finish_interrupted_saves() {
+    FolderLock lock;
+    recover_interrupted_save(lock);
+}
+
+void replace_file(const std::string& file_name, std::string_view content) {
+    TSaveTransaction save;
+    save.add_file(file_name, std::string(content));
+    save.commit();
+}
+
+void set_write_fault_for_tests(std::function<int(const std::string& file_name)> fault) {
+    write_fault() = std::move(fault);
+}
 
 }  // namespace runtime

@@ -2,9 +2,32 @@
 // One save of a program: the new contents of all the files it writes, put
 // in place all or none.
 //
-// Nothing touches the disk before commit. Commit writes every new content
-// and flushes it to disk, checks every target, and only then replaces the
-// files; a failure before the first replacement changes nothing.
+// Nothing touches the disk before commit. Commit first finishes what an
+// earlier interrupted save left (finish_interrupted_saves), then:
+//  1. checks every target: a folder in the way, a missing folder, a file
+//     that may not be written, a symbolic link (followed, so the link stays;
+//     one that names no file creates the file it names);
+//  2. writes every new content beside its file and flushes it to disk, in
+//     a file that has no name until it is complete where the file system
+//     allows, under a name no program reads (save_names.h);
+//  3. for a save of more than one file, writes its journal in the working
+//     folder: from here on the save is decided and is completed at the next
+//     start or load if it is cut short;
+//  4. puts every file in place and flushes the folders to disk;
+//  5. removes the journal.
+// A failure before step 4 changes no file, and its message is the
+// platform's ("I/O error 112"). A failure in step 4 after a file has been
+// replaced says which files are new and which are not; the rest follows at
+// the next start or load. A failure after step 4 is reported too.
+//
+// A file is replaced by a rename, which keeps its mode, owner, group and
+// extended attributes, unless the rename would change one of them or cut
+// the file's hard links, or the folder does not let a new file be created
+// beside it. Then the file is rewritten in place (in_place_rewrite.h): its
+// old bytes are held from step 2, room for the new bytes is reserved, and
+// they are written only once every other new content is complete; any
+// failure before a rename has succeeded puts the old bytes back and leaves
+// every file as it was.
 
 #include <string>
 #include <vector>
@@ -29,9 +52,12 @@ private:
     std::vector<File> files_;
 };
 
-// Completes or undoes a save in the working folder that a failure or a
-// kill interrupted, and removes what such a save left behind. Programs
-// call it at start and before each load.
+// Completes a save in the working folder that a failure or a kill cut short
+// after it was decided, undoes one cut short before, and removes what any
+// such save left behind. Programs call it at start and before each load; a
+// save does it first too. Raises EInOutError when an earlier save cannot be
+// completed now, saying which of its files are new and which are not; its
+// journal stays, and the next call tries again.
 void finish_interrupted_saves();
 
 }  // namespace runtime

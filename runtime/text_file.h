@@ -2,9 +2,11 @@
 // Text files with input/output checking.
 //
 // Reading: a line ends at LF; a CR before the LF, and any CR not followed by
-// LF, is not part of the line. Reading past the last line gives empty lines.
-// Writing: every line is followed by CR LF; the file is replaced safely when
-// the writer is committed (see SafeFileWriter).
+// LF, is not part of the line. A byte 26 (the old end-of-text mark) ends the
+// line's text: the rest of that line is dropped, and the next line is read
+// as usual. Reading past the last line gives empty lines.
+// Writing: every line is followed by CR LF; files are put in place whole by
+// a save (save_transaction.h).
 
 #include <cstddef>
 #include <functional>
@@ -41,29 +43,14 @@ private:
     std::string content_;
 };
 
-// Collects the lines of a new file and puts it in place of the old one at
-// commit: the content goes into a temporary file in the same folder, is
-// flushed to disk and renamed over the old file, whose permissions it keeps.
-// A failure at any step raises EInOutError, removes the temporary file and
-// leaves the old file whole. Nothing touches the disk before commit.
-class SafeFileWriter {
-public:
-    explicit SafeFileWriter(std::string file_name);
-
-    void write_line(std::string_view line);
-    void commit();
-
-private:
-    std::string file_name_;
-    TextFileBuilder content_;
-};
-
-// Writes content as the new whole file, with the guarantees of SafeFileWriter.
+// Writes content as the new whole file: a save of that one file
+// (TSaveTransaction), which replaces it whole or leaves it as it was.
 void replace_file(const std::string& file_name, std::string_view content);
 
-// For tests: called with the file name after the new content is on disk and
-// before it replaces the old file; a non-zero errno value makes that commit
-// fail as the operating system would. Pass an empty function to clear.
+// For tests: called with each file's name once the new contents of a save
+// are on disk and before any file is replaced; a non-zero errno value makes
+// the save fail there, as the operating system would. Pass an empty
+// function to clear. (file_faults.h fails any single operation.)
 void set_write_fault_for_tests(std::function<int(const std::string& file_name)> fault);
 
 }  // namespace runtime

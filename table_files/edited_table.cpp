@@ -74,12 +74,18 @@ void TEditedTable::store(const TRecordValues& values, StoreOrder order) {
     if (order == StoreOrder::FieldsFirst) store_texts();
 }
 
+std::string TEditedTable::how_to_provide(const std::string& file_name) const {
+    for (const auto& file : layout_.names_files)
+        if (file.file_name == file_name && !file.how_to_provide.empty()) return file.how_to_provide;
+    return "Исправьте этот файл или создайте его (подойдёт и пустой файл).";
+}
+
 void TEditedTable::refuse_save(const std::string& file_name) const {
     std::string why;
     if (!load_stopped_at_.empty()) {
         why = " Последняя загрузка остановилась на файле " + runtime::ansi_to_utf8(load_stopped_at_) + " (" +
-              load_stop_message_ + "), поэтому данные загружены не полностью. Исправьте этот файл или "
-              "создайте его (подойдёт и пустой файл), затем нажмите «Загрузить» снова.";
+              load_stop_message_ + "), поэтому данные загружены не полностью. " +
+              how_to_provide(load_stopped_at_) + " Затем нажмите «Загрузить» снова.";
     } else {
         why = " Сначала загрузите их кнопкой «Загрузить».";
     }

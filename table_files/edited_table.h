@@ -33,6 +33,9 @@ struct TNamesFile {
     int fixed_lines = 0;
     // A file that the editor only reads is never written and never guarded.
     bool written = true;
+    // What a refused save tells the user to do when the last Load stopped
+    // at this file (UTF-8, a sentence or two); empty: fix or create it.
+    std::string how_to_provide{};
 };
 
 struct TTableLayout {
@@ -101,6 +104,8 @@ public:
 
 private:
     int lines_of(const TNamesFile& file) const;
+    // The advice for a file at which a Load stopped.
+    std::string how_to_provide(const std::string& file_name) const;
     // Names what a guarded save would lose, and why.
     [[noreturn]] void refuse_save(const std::string& file_name) const;
 

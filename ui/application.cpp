@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "keyboard.h"
 #include "runtime/exceptions.h"
+#include "runtime/save_transaction.h"
 
 #include <QMessageBox>
 
@@ -14,7 +15,7 @@ namespace {
 
 void show_in_message_box(MessageKind kind, const QString& text) {
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);  // a message shows its text as it stands, "<b>" and all
     box.exec();
@@ -52,6 +53,12 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     QApplication::setApplicationDisplayName(title);
     install_font_substitutes();
     install_keyboard_rules(app_);
+    guarded(runtime::finish_interrupted_saves);
+}
+
+void TApplication::keep_captions_as_designed() {
+    // Captions end with an empty display name, so nothing is appended.
+    QApplication::setApplicationDisplayName(QStringLiteral(""));
 }
 
 int TApplication::run() { return QApplication::exec(); }

@@ -36,6 +36,10 @@ void TForm::showEvent(QShowEvent* event) {
 }
 
 void set_tab_order(std::initializer_list<QWidget*> widgets) {
+    set_tab_order(std::span<QWidget* const>(widgets.begin(), widgets.size()));
+}
+
+void set_tab_order(std::span<QWidget* const> widgets) {
     QWidget* previous = nullptr;
     for (QWidget* widget : widgets) {
         if (previous) QWidget::setTabOrder(previous, widget);

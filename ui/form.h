@@ -15,6 +15,8 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <span>
+
 namespace ui {
 
 enum class BorderStyle { Sizeable, None };
@@ -61,5 +63,6 @@ private:
 // Sets the keyboard focus order: the first widget is tab place 0 and holds
 // the focus when the window opens.
 void set_tab_order(std::initializer_list<QWidget*> widgets);
+void set_tab_order(std::span<QWidget* const> widgets);
 
 }  // namespace ui

@@ -11,21 +11,22 @@ std::u16string_view utf16_of(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-// «ä» (U+00E4)
-QString describe(char32_t character) {
+}  // namespace
+
+QString describe_character(char32_t character) {
     const QString shown = QString::fromUcs4(&character, 1);
     const QString code = QString::number(static_cast<uint>(character), 16).toUpper().rightJustified(4, u'0');
     return QStringLiteral("«%1» (U+%2)").arg(shown, code);
 }
-
-}  // namespace
 
 QString to_qstring(std::string_view ansi) {
     const std::u16string text = runtime::decode_ansi(ansi);
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::optional<std::string> try_to_ansi(const QString& text) { return runtime::encode_ansi(utf16_of(text)); }
+std::optional<std::string> try_to_ansi(const QString& text, char32_t* unmappable) {
+    return runtime::encode_ansi(utf16_of(text), unmappable);
+}
 
 std::string to_ansi(const QString& text) {
     char32_t unmappable = 0;
@@ -33,7 +34,7 @@ std::string to_ansi(const QString& text) {
     throw runtime::ERefused(QStringLiteral("Символ %1 нельзя записать в файл: кодировка "
                                            "Windows-1251 его не содержит. Замените его и "
                                            "сохраните снова.")
-                                .arg(describe(unmappable))
+                                .arg(describe_character(unmappable))
                                 .toStdString());
 }
 
@@ -43,7 +44,7 @@ std::string to_ansi_for_reading(const QString& text) {
     throw runtime::ERefused(QStringLiteral("Файл не прочитан: в «%1» есть символ %2, которого нет в кодировке "
                                            "Windows-1251, поэтому файла с таким именем быть не может. "
                                            "Исправьте текст и загрузите снова.")
-                                .arg(text, describe(unmappable))
+                                .arg(text, describe_character(unmappable))
                                 .toStdString());
 }
 

@@ -21,7 +21,11 @@ std::string to_ansi(const QString& text);
 // saying that no file of the folder can bear that name.
 std::string to_ansi_for_reading(const QString& text);
 
-// The bytes, or nothing when a character has none.
-std::optional<std::string> try_to_ansi(const QString& text);
+// The bytes, or nothing when a character has none; then *unmappable (when
+// given) receives the first such character.
+std::optional<std::string> try_to_ansi(const QString& text, char32_t* unmappable = nullptr);
+
+// A character for a message: «ä» (U+00E4).
+QString describe_character(char32_t character);
 
 }  // namespace ui

@@ -272,14 +272,14 @@ TEST_F(DecorEditorWindow, LoadReadsTheGroundFirst) {
     }
 }
 
-// Save writes the decoration file, then the ground file; each is replaced
-// whole or not at all, and a failure stops the save where it happens.
-TEST_F(DecorEditorWindow, SaveWritesTheDecorationsFirst) {
-    struct Case { const char* failing; bool decor_written, ground_written; };
+// Both files of a map are one save: the decoration file first, and neither
+// is replaced when the other cannot be written.
+TEST_F(DecorEditorWindow, SaveWritesBothMapFilesOrNeither) {
+    struct Case { const char* failing; std::size_t files_written; bool replaced; };
     const Case cases[] = {
-        {nullptr, true, true},
-        {"dec_map07.prf", false, false},
-        {"map07.prf", true, false},
+        {nullptr, 2, true},
+        {"dec_map07.prf", 1, false},
+        {"map07.prf", 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failing ? c.failing : "no failure");
@@ -293,21 +293,21 @@ TEST_F(DecorEditorWindow, SaveWritesTheDecorationsFirst) {
         w.decorations = TMapGrid{};
         ui::testing::select_entry(w.ListBox1, 4);
         click_cell(1, 1);
-        std::vector<std::string> replaced;
+        std::vector<std::string> written;
         runtime::set_write_fault_for_tests([&](const std::string& name) {
-            replaced.push_back(name);
+            written.push_back(name);
             return c.failing && name == c.failing ? ENOSPC : 0;
         });
         ui::testing::click(w.Button3);
         runtime::set_write_fault_for_tests({});
         EXPECT_EQ(messages.take_errors(), c.failing ? "I/O error 112" : "");
         const std::vector<std::string> order{"dec_map07.prf", "map07.prf"};
-        EXPECT_EQ(replaced, std::vector<std::string>(order.begin(), order.begin() + (c.decor_written ? 2 : 1)));
+        EXPECT_EQ(written, std::vector<std::string>(order.begin(), order.begin() + static_cast<long>(c.files_written)));
         std::string new_decor = "04" + std::string(58, '0') + "\r\n", new_ground;
         for (int y = 2; y <= 30; ++y) new_decor += std::string(60, '0') + "\r\n";
         for (int y = 1; y <= 30; ++y) new_ground += std::string(30, '0') + "\r\n";
-        EXPECT_EQ(read_file("dec_map07.prf"), c.decor_written ? new_decor : earlier_decorations);
-        EXPECT_EQ(read_file("map07.prf"), c.ground_written ? new_ground : earlier_ground);
+        EXPECT_EQ(read_file("dec_map07.prf"), c.replaced ? new_decor : earlier_decorations);
+        EXPECT_EQ(read_file("map07.prf"), c.replaced ? new_ground : earlier_ground);
         EXPECT_EQ(test_support::list_folder(), "dec_map01.prf dec_map07.prf decor_block.bmp map01.prf map07.prf");
         form.reset();
     }

@@ -176,13 +176,13 @@ TEST_F(ItemTable, WriteFailures) {
     EXPECT_EQ(read_file("items_file.prf"), records);
     EXPECT_EQ(read_file("items_name_file.prf"), names);
 
-    // The names file cannot be written: the records file is complete, the
-    // names file whole as it was.
+    // The names file cannot be written: neither file is replaced, the
+    // records never part from their names.
     runtime::set_write_fault_for_tests([](const std::string& name) { return name == "items_name_file.prf" ? EIO : 0; });
     items.add_item();
     EXPECT_THROW(items.save_items(values("Меч")), runtime::EInOutError);
     runtime::set_write_fault_for_tests({});
-    EXPECT_EQ(read_file("items_file.prf").substr(0, 3), "4\r\n");
+    EXPECT_EQ(read_file("items_file.prf"), records);
     EXPECT_EQ(read_file("items_name_file.prf"), names);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -53,6 +54,25 @@ TEST(IntegerReadForm, FailureQuotesTheTextUnchanged) {
         try {
             runtime::str_to_int(c.text);
             ADD_FAILURE() << c.text;
+        } catch (const runtime::EConvertError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+// A message travels as a C string: a NUL byte in the rejected text is shown
+// as a visible mark, and the text after it still arrives.
+TEST(IntegerReadForm, FailureCarriesTextAfterANulByte) {
+    using namespace std::string_literals;
+    const struct { std::string text; const char* message; } cases[] = {
+        {"1\0" "2"s, "'1\u24002' is not a valid integer value"},
+        {"\0"s, "'\u2400' is not a valid integer value"},
+        {"\xCC\0\xE5\0"s, "'М\u2400е\u2400' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        try {
+            runtime::str_to_int(c.text);
+            ADD_FAILURE();
         } catch (const runtime::EConvertError& e) {
             EXPECT_STREQ(e.what(), c.message);
         }

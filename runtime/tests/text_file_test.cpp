@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <vector>
 
 using test_support::read_file;
@@ -32,7 +31,9 @@ TEST(TextFileReader, LineEnds) {
         {"\r\n\r\nx", {"", "", "x"}},
         {"", {"", "", ""}},                    // past the end: empty lines, no failure
         {"last line without end", {"last line without end", "", ""}},
-        {"a\x1A" "b\r\n", {"a\x1A" "b", "", ""}},  // byte 26 is kept as text
+        // byte 26 ends the line's text; the next line is read as usual
+        {"3,\x1A" "4,\r\n5,\r\n", {"3,", "5,", ""}},
+        {"\x1A\r\nx\x1A\x1A\ry\nz", {"", "x", "z"}},
     };
     for (const auto& c : cases) EXPECT_EQ(read_lines(c.bytes, 3), c.lines) << c.bytes;
 }
@@ -58,58 +59,6 @@ TEST(IoErrorMessages, FromErrno) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(runtime::io_error_message(runtime::io_error_code_from_errno(c.err)), c.message) << c.err;
-}
-
-TEST(SafeFileWriter, WritesCrLfLinesAndKeepsPermissions) {
-    test_support::WorkingFolder folder;
-    write_file("t.prf", "old");
-    ::chmod("t.prf", 0640);
-    runtime::SafeFileWriter writer("t.prf");
-    writer.write_line("2");
-    writer.write_line("");
-    writer.commit();
-    EXPECT_EQ(read_file("t.prf"), "2\r\n\r\n");
-    struct stat info {};
-    ::stat("t.prf", &info);
-    EXPECT_EQ(info.st_mode & 0777, 0640u);
-    EXPECT_EQ(test_support::list_folder(), "t.prf");
-}
-
-TEST(SafeFileWriter, FailureLeavesOldFileWholeAndNoTemporary) {
-    test_support::WorkingFolder folder;
-    write_file("t.prf", "old content\r\n");
-    runtime::set_write_fault_for_tests([](const std::string&) { return ENOSPC; });
-    try {
-        runtime::replace_file("t.prf", "new\r\n");
-        ADD_FAILURE();
-    } catch (const runtime::EInOutError& e) {
-        EXPECT_STREQ(e.what(), "I/O error 112");
-    }
-    runtime::set_write_fault_for_tests({});
-    EXPECT_EQ(read_file("t.prf"), "old content\r\n");
-    EXPECT_EQ(test_support::list_folder(), "t.prf");
-}
-
-TEST(SafeFileWriter, DirectoryInTheWayIsAccessDenied) {
-    test_support::WorkingFolder folder;
-    ::mkdir("t.prf", 0755);
-    try {
-        runtime::replace_file("t.prf", "x");
-        ADD_FAILURE();
-    } catch (const runtime::EInOutError& e) {
-        EXPECT_STREQ(e.what(), "File access denied");
-    }
-}
-
-TEST(SafeFileWriter, WritesThroughASymbolicLink) {
-    test_support::WorkingFolder folder;
-    write_file("real.prf", "old");
-    ::symlink("real.prf", "link.prf");
-    runtime::replace_file("link.prf", "new");
-    EXPECT_EQ(read_file("real.prf"), "new");
-    struct stat info {};
-    ::lstat("link.prf", &info);
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using table_files::StoreOrder;
 using table_files::TEditedTable;
 using table_files::TFieldValue;
@@ -86,6 +88,30 @@ TEST_F(EditedTable, ALoadThatStopsCountsNoFileAsLoaded) {
         write_two_records();
         load_all(table);
         EXPECT_NO_THROW(table.write_files());
+    }
+}
+
+// A names file can carry its own advice for a refused save, for a file
+// the user has to make by hand.
+TEST_F(EditedTable, ARefusalAfterALoadStoppedAtANamesFileGivesThatFilesAdvice) {
+    table_files::TTableLayout with_advice = layout();
+    with_advice.names_files[1].how_to_provide = "Сделайте h.prf вручную.";
+    for (const bool advised : {false, true}) {
+        SCOPED_TRACE(advised ? "advice" : "no advice");
+        write_two_records();
+        ::unlink("h.prf");
+        TEditedTable table(advised ? with_advice : layout());
+        EXPECT_ANY_THROW(load_all(table));
+        try {
+            table.write_files();
+            ADD_FAILURE() << "saved over a table loaded in part";
+        } catch (const runtime::ERefused& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("h.prf (File not found)"), std::string::npos) << message;
+            EXPECT_EQ(message.find("Сделайте h.prf вручную.") != std::string::npos, advised) << message;
+            EXPECT_EQ(message.find("подойдёт и пустой файл") != std::string::npos, !advised) << message;
+            EXPECT_NE(message.find("«Загрузить» снова"), std::string::npos) << message;
+        }
     }
 }
 

@@ -200,4 +200,15 @@ TEST_F(TableFile, FailedWriteLeavesOldFileWhole) {
     EXPECT_EQ(read_file("t.prf"), crlf({"1", "1,"}));
 }
 
+// Byte 26 ends a line's text: the rest of that line is dropped, and the
+// lines after it are read as usual.
+TEST_F(TableFile, EndOfTextMarkEndsTheLine) {
+    auto table = filled_table();
+    write_file("t.prf", "2\x1A junk\r\n3,\x1A" "4,\r\n5,6,\r\n");
+    table_files::read_table("t.prf", table);
+    EXPECT_EQ(table.count(), 2);
+    EXPECT_EQ(row(table, 1), (std::vector<std::int32_t>{3, 1, 1, 1}));
+    EXPECT_EQ(row(table, 2), (std::vector<std::int32_t>{5, 6, 2, 2}));
+}
+
 }  // namespace

@@ -213,6 +213,52 @@ void type_text(TMemo& memo, const QString& text) {
     }
 }
 
+namespace {
+
+QWidget* open_cell_editor(const TValueListEditor& grid) { return grid.widget()->open_editor(); }
+
+void click_cell(TValueListEditor& grid, int row, int column) {
+    ValueGrid* table = grid.widget();
+    const QModelIndex cell = table->model()->index(row - 1, column);
+    if (!cell.isValid()) {
+        ADD_FAILURE() << describe(table) << " has no row " << row;
+        return;
+    }
+    table->scrollTo(cell);
+    click_at(table->viewport(), table->visualRect(cell).center());
+}
+
+// Keys go to the grid's window, which hands them to its focus: the grid,
+// or the editor of the cell being edited.
+QWindow* grid_window(TValueListEditor& grid) {
+    if (!open_cell_editor(grid) && !grid.widget()->hasFocus()) grid.widget()->setFocus(Qt::OtherFocusReason);
+    return grid.widget()->window()->windowHandle();
+}
+
+}  // namespace
+
+void click_value(TValueListEditor& grid, int row) { click_cell(grid, row, 1); }
+
+void click_key(TValueListEditor& grid, int row) { click_cell(grid, row, 0); }
+
+void type_into_value(TValueListEditor& grid, int row, const QString& text) {
+    click_value(grid, row);
+    type_in_grid(grid, text);
+}
+
+void type_in_grid(TValueListEditor& grid, const QString& text) { type_keys(grid_window(grid), text); }
+
+void press_grid_key(TValueListEditor& grid, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(grid_window(grid), key, modifiers);
+}
+
+bool is_editing(const TValueListEditor& grid) { return open_cell_editor(grid) != nullptr; }
+
+QString editor_text(const TValueListEditor& grid) {
+    const auto* line = qobject_cast<const QLineEdit*>(open_cell_editor(grid));
+    return line ? line->text() : QString();
+}
+
 QImage grab(QWidget* widget) { return widget->grab().toImage(); }
 
 std::string save_screenshot(QWidget* widget, const std::string& name) {

@@ -19,6 +19,7 @@
 #include "ui/list_box.h"
 #include "ui/memo.h"
 #include "ui/radio_button.h"
+#include "ui/value_list_editor.h"
 
 #include <QImage>
 #include <QString>
@@ -81,6 +82,23 @@ void press_access_key(QWidget* focus, QChar letter);
 void press_key(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The standard paste key (Ctrl+V) with text on the clipboard.
 void paste(QWidget* focus, const QString& text);
+
+// Value list editor actions, sent to the window at its coordinates, so
+// that the window's own hit testing picks the cell.
+void click_value(TValueListEditor& grid, int row);           // scrolls to the row first
+void click_key(TValueListEditor& grid, int row);
+// Clicks the value cell and types: the first key opens the cell's editor
+// (replacing its text), the rest go to the editor, which stays open.
+void type_into_value(TValueListEditor& grid, int row, const QString& text);
+// Types into the grid: into the editor of the cell being edited, else into
+// the grid, whose first key then opens the selected cell's editor.
+void type_in_grid(TValueListEditor& grid, const QString& text);
+// A key for the grid: to the editor of the cell being edited, else to the
+// grid itself.
+void press_grid_key(TValueListEditor& grid, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Whether a cell of the grid is being edited, and the text in its editor.
+bool is_editing(const TValueListEditor& grid);
+QString editor_text(const TValueListEditor& grid);
 
 // The pixels of a widget as they are drawn now.
 QImage grab(QWidget* widget);

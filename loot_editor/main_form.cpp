@@ -1,0 +1,147 @@
+#include "main_form.h"
+
+#include "names_form.h"
+#include "runtime/exceptions.h"
+#include "ui/application.h"
+#include "ui/text.h"
+
+#include <exception>
+
+namespace loot_editor {
+
+namespace {
+
+const ui::FormLook kLook{
+    QStringLiteral("Form1"), 334, 4, 622, 627, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    ui::colours::clBtnFace, ui::looks::kWindowFont,
+};
+
+// Entries the drop-down lists show at once.
+constexpr int kDropDownCount = 8;
+
+std::vector<QString> to_entries(const std::vector<std::string>& texts) {
+    std::vector<QString> entries;
+    entries.reserve(texts.size());
+    for (const auto& text : texts) entries.push_back(ui::to_qstring(text));
+    return entries;
+}
+
+}  // namespace
+
+TForm1::TForm1()
+    : ui::TForm(kLook),
+      item_selectors_{&type_form01, &type_form02, &type_form03, &type_form04, &type_form05,
+                      &type_form06, &type_form07, &type_form08, &type_form09, &type_form10,
+                      &type_form11, &type_form12, &type_form13, &type_form14, &type_form15,
+                      &type_form16, &type_form17, &type_form18, &type_form19, &type_form20},
+      chance_fields_{&chance01, &chance02, &chance03, &chance04, &chance05, &chance06, &chance07,
+                     &chance08, &chance09, &chance10, &chance11, &chance12, &chance13, &chance14,
+                     &chance15, &chance16, &chance17, &chance18, &chance19, &chance20} {
+    Name_form.set_items(std::vector<QString>(kLootNames, QStringLiteral("?")));
+    Name_form.set_item_height(looks::kComboEntryHeight);
+    Name_form.set_dropdown_count(kDropDownCount);
+    for (auto* selector : item_selectors_) {
+        selector->set_item_height(looks::kComboEntryHeight);
+        selector->set_dropdown_count(kDropDownCount);
+    }
+    ListBox1.widget()->setFont(font());
+    Label14.widget()->setCursor(Qt::PointingHandCursor);
+
+    // Field 1 is the name position + 1; pair n is item selector n (its
+    // position) and chance field n (its integer).
+    fields_.push_back({kNameField, &Name_form, 1});
+    for (int pair = 1; pair <= kPairs; ++pair) {
+        const auto n = static_cast<std::size_t>(pair - 1);
+        fields_.push_back({item_field(pair), item_selectors_[n]});
+        fields_.push_back({chance_field(pair), chance_fields_[n]});
+    }
+
+    Button1.OnClick = [this] { Button1Click(); };
+    button_save.OnClick = [this] { button_saveClick(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    ListBox1.OnClick = [this] { ListBox1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Name_form.OnChange = [this] { Name_formChange(); };
+    for (auto* selector : item_selectors_) selector->OnChange = [this] { Name_formChange(); };
+    Label14.OnClick = [this] { Label14Click(); };
+
+    std::vector<QWidget*> tab_order{Button1.widget(), button_save.widget(), Name_form.widget(),
+                                    Button3.widget(), ListBox1.widget(),    Button2.widget()};
+    for (auto* selector : item_selectors_) tab_order.push_back(selector->widget());
+    for (auto* chance : chance_fields_) tab_order.push_back(chance->widget());
+    ui::set_tab_order(tab_order);
+
+    ui::guarded([this] { FormCreate(); });
+}
+
+TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }
+
+void TForm1::loader() { ui::show_fields(fields_, loots.records, loots.current); }
+
+void TForm1::show_loot_names() {
+    const int selected = Name_form.item_index();
+    std::vector<QString> entries;
+    entries.reserve(kLootNames);
+    for (int k = 1; k <= kLootNames; ++k) entries.push_back(ui::to_qstring(loots.loot_names().name(k)));
+    Name_form.set_items(entries);
+    Name_form.set_item_index(selected);
+}
+
+void TForm1::FormCreate() {
+    // Without the item names the selectors still offer all 101 choices
+    // (the names empty), so a loaded loot shows and saves back every item
+    // number; the message comes once the window is ready.
+    std::exception_ptr names_unread;
+    try {
+        items.read_item_names();
+    } catch (const runtime::Exception&) {
+        names_unread = std::current_exception();
+    }
+    const std::vector<QString> choices = to_entries(items.choices());
+    for (auto* selector : item_selectors_) selector->set_items(choices);
+    loots.current = 1;
+    Name_form.set_item_index(2);
+    if (names_unread) std::rethrow_exception(names_unread);
+}
+
+void TForm1::button_saveClick() { loots.save_loots(window_values()); }
+
+void TForm1::Button1Click() {
+    loots.load_loots([this] {
+        show_loot_names();
+        for (int loot = 1; loot <= loots.count(); ++loot)
+            ListBox1.set_item(loot - 1, ui::to_qstring(loots.display_name(loot)));
+        loader();
+    });
+}
+
+void TForm1::Button3Click() {
+    if (!names_window_) return;
+    names_window_->open();
+    names_window_->name_rows.read_name_rows();
+    names_window_->show_rows(1, TNameRows::kRowsRead);
+}
+
+void TForm1::ListBox1Click() {
+    button_saveClick();
+    loots.current = ListBox1.item_index() + 1;
+    loader();
+}
+
+void TForm1::Button2Click() {
+    // A save that would be refused adds no loot either.
+    loots.check_save_allowed();
+    loots.add_loot();
+    ListBox1.set_item(loots.count() - 1, QStringLiteral("новый лут"));
+    button_saveClick();
+    Button1Click();
+}
+
+void TForm1::Name_formChange() {
+    const int position = Name_form.item_index();
+    ui::rename_list_entry(ListBox1, loots.current - 1, position >= 0 ? Name_form.item(position) : QString());
+}
+
+void TForm1::Label14Click() { ui::show_credit(QStringLiteral("LootEditor — редактор лутов")); }
+
+}  // namespace loot_editor

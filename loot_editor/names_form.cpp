@@ -1,0 +1,65 @@
+#include "names_form.h"
+
+#include "runtime/exceptions.h"
+#include "ui/application.h"
+#include "ui/text.h"
+
+#include <array>
+
+namespace loot_editor {
+
+namespace {
+
+const ui::FormLook kLook{
+    QStringLiteral("Form2"), 641, 263, 333, 417, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    ui::colours::clBtnFace, ui::looks::kWindowFont, ui::FormRole::Secondary,
+};
+
+// The bytes of the name typed in a row; a character that Windows-1251
+// cannot hold is refused with the row's number.
+std::string row_bytes(int row, const QString& typed) {
+    char32_t unmappable = 0;
+    if (auto bytes = ui::try_to_ansi(typed, &unmappable)) return std::move(*bytes);
+    throw runtime::ERefused(QStringLiteral("Названия не применены: в строке %1 есть символ %2, которого нет в "
+                                           "кодировке Windows-1251. Замените его и нажмите «OK» снова.")
+                                .arg(row)
+                                .arg(ui::describe_character(unmappable))
+                                .toStdString());
+}
+
+}  // namespace
+
+TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
+    Button1.widget()->setFont(ui::make_font({"MS Sans Serif", 32}));
+    Button1.OnClick = [this] { Button1Click(); };
+    ui::set_tab_order({name_edit.widget(), Button1.widget()});
+    std::vector<ui::TValueRow> rows;
+    rows.reserve(TNameRows::kRows);
+    for (int row = 1; row <= TNameRows::kRows; ++row)
+        rows.push_back({QString::number(row), ui::to_qstring(name_rows.name(row))});
+    name_edit.set_rows(rows);
+    main_form.set_names_window(this);
+}
+
+void TForm2::open() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm2::show_rows(int first, int last) {
+    for (int row = first; row <= last; ++row) name_edit.set_value(row, ui::to_qstring(name_rows.name(row)));
+}
+
+void TForm2::Button1Click() {
+    // Every name is turned into bytes before anything changes.
+    const std::vector<QString> typed = name_edit.values();
+    std::array<std::string, TNameRows::kRowsApplied> names;
+    for (int row = 1; row <= TNameRows::kRowsApplied; ++row)
+        names[static_cast<std::size_t>(row - 1)] = row_bytes(row, typed[static_cast<std::size_t>(row - 1)]);
+    for (int row = 1; row <= TNameRows::kRowsApplied; ++row)
+        name_rows.set_name(row, std::move(names[static_cast<std::size_t>(row - 1)]));
+    name_rows.apply_name_rows(main_form_.loots, [this] { main_form_.show_loot_names(); });
+}
+
+}  // namespace loot_editor

@@ -1,0 +1,37 @@
+#pragma once
+// The loot names window: 50 numbered names to edit, and "OK", which makes
+// the first 25 the loot names and writes them to "loot_name_file.cer". It
+// exists for the whole run, hidden until "Редактор названий" shows it.
+
+#include "main_form.h"
+#include "name_rows.h"
+#include "ui/button.h"
+#include "ui/form.h"
+#include "ui/value_list_editor.h"
+
+namespace loot_editor {
+
+class TForm2 : public ui::TForm {
+public:
+    // The names window of that main window, which opens it and whose loot
+    // names it changes.
+    explicit TForm2(TForm1& main_form);
+
+    TNameRows name_rows;
+
+    ui::TValueListEditor name_edit{this, {8, 8, 306, 300}, {QStringLiteral("№"), QStringLiteral("Имя"), 33, 251}};
+    ui::TButton Button1{this, {8, 312, 305, 57}, QStringLiteral("OK")};
+
+    // Shows the window, not modal, beside the main window.
+    void open();
+    // Puts name rows first to last into name_edit; the other rows keep what
+    // they show.
+    void show_rows(int first, int last);
+
+    void Button1Click();
+
+private:
+    TForm1& main_form_;
+};
+
+}  // namespace loot_editor

@@ -1,0 +1,374 @@
+#include "loot_window.h"
+
+#include "runtime/exceptions.h"
+#include "runtime/text_file.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace loot_editor::testing {
+namespace {
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+using MainWindow = LootWindows;
+
+TEST_F(MainWindow, StartsWithItsDesignedTexts) {
+    start_with_fixture();
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_EQ(form->size(), QSize(622 - 8, 627 - 27));
+    EXPECT_EQ(form->pos(), QPoint(334, 4));
+    EXPECT_EQ(form->loots.current, 1);
+    EXPECT_EQ(form->ListBox1.item_count(), 0);
+    EXPECT_EQ(form->Name_form.item_count(), 50);
+    EXPECT_EQ(form->Name_form.item_index(), 2);
+    EXPECT_EQ(form->Name_form.qtext(), "?");
+    for (int row = 0; row < kPairs; ++row) {
+        const ui::TComboBox& selector = *form->item_selectors()[static_cast<std::size_t>(row)];
+        EXPECT_EQ(selector.qtext(), "?");
+        EXPECT_EQ(selector.item_index(), -1);
+        EXPECT_EQ(selector.item_count(), 101);
+        EXPECT_EQ(selector.bounds(), QRect(16, 80 + 24 * row, 210, 24));
+        EXPECT_EQ(form->chance_fields()[static_cast<std::size_t>(row)]->qtext(), "00");
+        EXPECT_EQ(form->chance_fields()[static_cast<std::size_t>(row)]->bounds(), QRect(224, 80 + 24 * row, 50, 21));
+    }
+    EXPECT_EQ(form->type_form01.item(0), "------ -нет- ------");
+    EXPECT_EQ(form->type_form01.item(5), "Кольцо");
+    EXPECT_EQ(form->type_form20.item(100), "");
+    EXPECT_EQ(form->button_save.caption(), "&Сохранить");
+    EXPECT_FALSE(form2->isVisible());
+}
+
+TEST_F(MainWindow, TabGoesThroughTheControlsInTheirDesignedOrder) {
+    start();
+    QApplication::setActiveWindow(form.get());
+    std::vector<QWidget*> expected{form->Button1.widget(), form->button_save.widget(), form->Name_form.widget(),
+                                   form->Button3.widget(), form->ListBox1.widget(),    form->Button2.widget()};
+    for (auto* selector : form->item_selectors()) expected.push_back(selector->widget());
+    for (auto* chance : form->chance_fields()) expected.push_back(chance->widget());
+    expected.push_back(form->Button1.widget());
+    form->Button1.widget()->setFocus();
+    for (std::size_t stop = 0; stop < expected.size(); ++stop) {
+        QWidget* focus = QApplication::focusWidget();
+        // An editable combo box holds the focus in its edit line.
+        while (focus && focus->parentWidget() != form.get()) focus = focus->parentWidget();
+        ASSERT_EQ(focus, expected[stop]) << "tab stop " << stop;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+// The road of one edit: Load, edit the shown loot, select another (which
+// saves first), "+", Save.
+TEST_F(MainWindow, RoadOfOneEdit) {
+    start_with_fixture();
+    user::click(form->Button1);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(list_entries(), (QStringList{"Волк", "Разбойник", "Сундук"}));
+    EXPECT_EQ(form->Name_form.qtext(), "Волк");
+    EXPECT_EQ(form->Name_form.item(3), "Логово");
+    EXPECT_EQ(form->Name_form.item(4), "") << "the names file has four lines";
+    EXPECT_EQ(form->type_form01.qtext(), "Меч");
+    EXPECT_EQ(form->chance01.qtext(), "50");
+    EXPECT_EQ(form->type_form02.qtext(), "Кольцо");
+    EXPECT_EQ(form->type_form03.qtext(), "------ -нет- ------");
+    EXPECT_EQ(form->chance03.qtext(), "0");
+
+    // Choosing a loot name renames the list entry at once.
+    user::choose(form->Name_form, 3);
+    EXPECT_EQ(list_entries(), (QStringList{"Логово", "Разбойник", "Сундук"}));
+    EXPECT_EQ(read_file("loot_file.prf"), three_loots()) << "nothing is saved yet";
+    // Items and chances of several rows.
+    user::choose(form->type_form02, 3);
+    user::replace_text(form->chance02, QStringLiteral("-5"));
+    user::choose(form->type_form03, 2);
+    user::replace_text(form->chance03, QStringLiteral("$10"));
+    user::choose(form->type_form20, 100);
+    user::replace_text(form->chance20, QStringLiteral("7"));
+
+    // Selecting loot 3 saves loot 1 first, then shows loot 3.
+    user::select_entry(form->ListBox1, 2);
+    ASSERT_EQ(messages.take_errors(), "");
+    std::vector<std::pair<int, int>> pairs{{1, 50}, {3, -5}, {2, 16}};
+    pairs.resize(19);
+    pairs.push_back({100, 7});
+    EXPECT_EQ(read_file("loot_file.prf"), crlf({"3", loot_line(4, pairs), loot_line(2, {{2, 30}}),
+                                                 loot_line(3, {{3, 100}, {4, 5}, {100, 1}})}));
+    EXPECT_EQ(form->loots.current, 3);
+    EXPECT_EQ(form->Name_form.qtext(), "Сундук");
+    EXPECT_EQ(form->type_form03.item_index(), 100);
+    EXPECT_EQ(form->type_form03.qtext(), "");
+    EXPECT_EQ(form->chance03.qtext(), "1");
+
+    // "+" names the new entry, saves loot 3 and loads the table back.
+    user::click(form->Button2);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(list_entries(), (QStringList{"Логово", "Разбойник", "Сундук", "Волк"}));
+    EXPECT_TRUE(read_file("loot_file.prf").starts_with("4\r\n"));
+    EXPECT_TRUE(read_file("loot_file.prf").ends_with(loot_line(1) + "\r\n"));
+    EXPECT_EQ(form->loots.current, 3);
+
+    // Save by its access key.
+    user::replace_text(form->chance01, QStringLiteral("99"));
+    user::press_access_key(form->chance01.widget(), QChar(0x0421));
+    EXPECT_TRUE(contains(read_file("loot_file.prf"), "\r\n3,3,99,4,5,100,1,"));
+}
+
+TEST_F(MainWindow, ItemSelectorsFollowTheComboRuleAndRenameTheEntry) {
+    start_with_fixture();
+    user::click(form->Button1);
+    user::select_entry(form->ListBox1, 1);
+    // Text that names no item leaves nothing selected; the change sets the
+    // list entry to the loot name selected, as it is.
+    user::type_into(form->type_form01, QStringLiteral("Мeч"));  // a Latin e
+    EXPECT_EQ(form->type_form01.item_index(), -1);
+    EXPECT_EQ(form->ListBox1.item(1), "Разбойник");
+    user::type_into(form->type_form02, QStringLiteral("Щит"));
+    EXPECT_EQ(form->type_form02.item_index(), 3);
+    // Typed text in the name box that names no loot name empties the entry.
+    user::type_into(form->Name_form, QStringLiteral("Разбой"));
+    EXPECT_EQ(form->Name_form.item_index(), -1);
+    EXPECT_EQ(form->ListBox1.item(1), "");
+    user::click(form->button_save);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(contains(read_file("loot_file.prf"), "\r\n0,-1,30,3,0,0,0,"));
+}
+
+TEST_F(MainWindow, SelectionsMadeByTheWindowRenameNothing) {
+    start_with_fixture();
+    user::click(form->Button1);
+    // Loot name 2 gets another text in the list of names, but the list
+    // entries keep theirs until a name is chosen.
+    form->loots.set_loot_name(2, ansi("Грабитель"));
+    form->show_loot_names();
+    user::select_entry(form->ListBox1, 1);
+    user::select_entry(form->ListBox1, 0);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(list_entries(), (QStringList{"Волк", "Разбойник", "Сундук"}));
+}
+
+TEST_F(MainWindow, ChanceInLettersStopsTheSelection) {
+    start_with_fixture();
+    user::click(form->Button1);
+    user::select_entry(form->ListBox1, 1);
+    ASSERT_EQ(messages.take_errors(), "");
+    const std::string saved = read_file("loot_file.prf");
+    user::choose(form->type_form01, 4);
+    user::replace_text(form->chance01, QStringLiteral("тридцать"));
+    user::select_entry(form->ListBox1, 2);
+    EXPECT_EQ(messages.take_errors(), "'тридцать' is not a valid integer value");
+    EXPECT_EQ(read_file("loot_file.prf"), saved);
+    EXPECT_EQ(form->loots.current, 2);
+    EXPECT_EQ(form->Name_form.qtext(), "Разбойник");
+    EXPECT_EQ(form->chance01.qtext(), "тридцать");
+    EXPECT_EQ(form->ListBox1.item_index(), 2) << "the selection has moved all the same";
+    // Fixed, the next Save writes it.
+    user::replace_text(form->chance01, QStringLiteral("30"));
+    user::click(form->button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(contains(read_file("loot_file.prf"), "\r\n2,4,30,"));
+}
+
+TEST_F(MainWindow, ALoadWithoutTheLootFileChangesNothing) {
+    start_with_fixture();
+    user::click(form->Button1);
+    user::select_entry(form->ListBox1, 1);
+    ::unlink("loot_file.prf");
+    user::replace_text(form->chance01, QStringLiteral("77"));
+    user::click(form->Button1);
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(form->chance01.qtext(), "77");
+    EXPECT_EQ(list_entries().size(), 3);
+    // The folder no longer holds loots: a save creates the file anew.
+    user::click(form->button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(read_file("loot_file.prf").starts_with("3\r\n"));
+}
+
+// A Load that stops at the missing loot names has read the loots but not
+// shown them: nothing the window shows may be saved over them.
+TEST_F(MainWindow, ALoadStoppedAtTheMissingLootNamesLeavesNothingToSaveOver) {
+    start_with_fixture();
+    ::unlink("loot_name_file.prf");
+    user::replace_text(form->chance01, QStringLiteral("5"));
+    user::click(form->Button1);
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(form->ListBox1.item_count(), 0) << "the list was not filled";
+    EXPECT_EQ(form->Name_form.item(0), "?");
+    EXPECT_EQ(form->chance01.qtext(), "5");
+
+    user::click(form->button_save);
+    const QString refusal = messages.take_errors();
+    EXPECT_TRUE(refusal.startsWith("Сохранение отменено")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("loot_name_file.prf (File not found)")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains("создайте его в текстовом редакторе")) << refusal.toStdString();
+    user::click(form->Button2);
+    EXPECT_TRUE(messages.take_errors().startsWith("Сохранение отменено"));
+    EXPECT_EQ(form->loots.count(), 3) << "a refused \"+\" adds no loot";
+    EXPECT_EQ(form->ListBox1.item_count(), 0);
+    EXPECT_EQ(read_file("loot_file.prf"), three_loots());
+
+    write_names_file("loot_name_file.prf", kLootNames);
+    user::click(form->Button1);
+    user::click(form->button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("loot_file.prf"), three_loots());
+}
+
+TEST_F(MainWindow, SavesBeforeTheFirstLoadNeverReplaceStoredLoots) {
+    start_with_fixture();
+    // Choosing a name before any load makes the list's first entry, which
+    // can be selected; that selection would save.
+    user::choose(form->Name_form, 1);
+    ASSERT_EQ(list_entries(), QStringList{"?"});
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } saves[] = {
+        {"Save", [&] { user::click(form->button_save); }},
+        {"+", [&] { user::click(form->Button2); }},
+        {"list selection", [&] { user::select_entry(form->ListBox1, 0); }},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        save.act();
+        const QString refusal = messages.take_errors();
+        EXPECT_TRUE(refusal.startsWith("Сохранение отменено")) << refusal.toStdString();
+        EXPECT_TRUE(refusal.contains("«Загрузить»")) << refusal.toStdString();
+        EXPECT_EQ(read_file("loot_file.prf"), three_loots());
+        EXPECT_EQ(form->loots.count(), 0);
+    }
+}
+
+TEST_F(MainWindow, WithoutStoredLootsSaveAndPlusCreateTheFile) {
+    write_names_file("items_name_file.prf", kItemNames);
+    start();
+    // Save before any load writes the count 0, after storing loot 1.
+    user::choose(form->type_form01, 2);
+    user::click(form->button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("loot_file.prf"), crlf({"0"}));
+    EXPECT_EQ(form->loots.records.cell(1, 2), 2);
+    // "+" makes loot 1, which is the current loot, so it takes the window's
+    // values; the Load that follows stops at the missing names.
+    user::replace_text(form->chance01, QStringLiteral("40"));
+    user::click(form->Button2);
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    std::vector<std::pair<int, int>> pairs(20, {-1, 0});
+    pairs[0] = {2, 40};
+    EXPECT_EQ(read_file("loot_file.prf"), crlf({"1", loot_line(3, pairs)}));
+    EXPECT_EQ(list_entries(), QStringList{"новый лут"});
+}
+
+// Without the item names the selectors still offer 101 (empty) choices,
+// so every item number of a loaded loot is shown and saved back.
+TEST_F(MainWindow, AStartWithoutItemNamesLosesNoItemNumber) {
+    write_fixture();
+    ::unlink("items_name_file.prf");
+    start();
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(form->loots.current, 1);
+    EXPECT_EQ(form->Name_form.item_index(), 2);
+    EXPECT_EQ(form->type_form01.item_count(), 101);
+    user::click(form->Button1);
+    for (int loot = 0; loot < 3; ++loot) user::select_entry(form->ListBox1, loot);
+    EXPECT_EQ(form->type_form03.item_index(), 100);
+    user::click(form->button_save);
+    user::select_entry(form->ListBox1, 0);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("loot_file.prf"), three_loots());
+}
+
+TEST_F(MainWindow, PlusOnAFullTableIsRefused) {
+    write_fixture();
+    std::string file = "100\r\n";
+    for (int loot = 0; loot < 100; ++loot) file += loot_line(1) + "\r\n";
+    write_file("loot_file.prf", file);
+    start();
+    user::click(form->Button1);
+    user::click(form->Button2);
+    EXPECT_TRUE(messages.take_errors().contains("100"));
+    EXPECT_EQ(form->ListBox1.item_count(), 100);
+    EXPECT_EQ(read_file("loot_file.prf"), file);
+}
+
+TEST_F(MainWindow, AFailedWriteLeavesTheOldFileWhole) {
+    start_with_fixture();
+    user::click(form->Button1);
+    runtime::set_write_fault_for_tests([](const std::string&) { return ENOSPC; });
+    user::replace_text(form->chance01, QStringLiteral("1"));
+    user::click(form->button_save);
+    runtime::set_write_fault_for_tests({});
+    EXPECT_EQ(messages.take_errors(), "I/O error 112");
+    EXPECT_EQ(read_file("loot_file.prf"), three_loots());
+    EXPECT_EQ(test_support::list_folder(), "items_name_file.prf loot_file.prf loot_name_file.prf");
+}
+
+TEST_F(MainWindow, CreditLabelShowsAMessage) {
+    start();
+    user::click_at(form->Label14.widget(), QPoint(5, 5));
+    EXPECT_EQ(messages.messages().size(), 1);
+}
+
+// The names window never keeps the program running.
+TEST_F(MainWindow, ClosingTheMainWindowEndsTheProgramWhileTheNamesWindowIsOpen) {
+    start_with_fixture();
+    user::click(form->Button3);
+    ASSERT_TRUE(form2->isVisible());
+    QTimer::singleShot(0, form.get(), [this] { form->close(); });
+    QTimer still_running;
+    still_running.setSingleShot(true);
+    QObject::connect(&still_running, &QTimer::timeout, [] { QApplication::exit(99); });
+    still_running.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the program went on running";
+}
+
+void copy_sample_content() {
+    for (const char* file : {"items_name_file.prf", "loot_file.prf", "loot_name_file.prf", "loot_name_file.cer"})
+        std::filesystem::copy_file(std::string(SAMPLE_DIR) + "/" + file, file);
+}
+
+// The sample loots name sample items only, and browsing them all saves
+// every loot back unchanged.
+TEST_F(MainWindow, TheSampleLootsRoundTrip) {
+    copy_sample_content();
+    start();
+    user::click(form->Button1);
+    ASSERT_GE(form->loots.count(), 5);
+    for (int loot = 0; loot < form->loots.count(); ++loot) {
+        user::select_entry(form->ListBox1, loot);
+        EXPECT_NE(form->ListBox1.item(loot), "") << "loot " << loot + 1 << " has a name";
+        for (auto* selector : form->item_selectors()) {
+            EXPECT_GE(selector->item_index(), 0);
+            EXPECT_LE(selector->item_index(), 13);
+            EXPECT_EQ(selector->qtext(), selector->item(selector->item_index()));
+        }
+    }
+    user::click(form->button_save);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("loot_file.prf"), read_file(std::string(SAMPLE_DIR) + "/loot_file.prf"));
+}
+
+TEST(LootWindowScreenshots, BothWindowsOnTheSampleContent) {
+    test_support::WorkingFolder folder;
+    user::MessageRecorder messages;
+    copy_sample_content();
+    TForm1 form;
+    TForm2 form2(form);
+    form.show();
+    user::click(form.Button1);
+    user::select_entry(form.ListBox1, 1);
+    user::click(form.Button3);
+    ASSERT_EQ(messages.take_errors(), "");
+    user::save_screenshot(&form, "loot_editor");
+    user::save_screenshot(&form2, "loot_editor_names");
+}
+
+}  // namespace
+}  // namespace loot_editor::testing

@@ -1,0 +1,53 @@
+#include "file_descriptor.h"
+
+#include "file_calls.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace runtime {
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        close_quietly();
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int FileDescriptor::release() noexcept {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+int FileDescriptor::close_checked() noexcept {
+    const int fd = release();
+    if (fd < 0) return 0;
+    return file_calls::close(fd) == 0 ? 0 : errno;
+}
+
+void FileDescriptor::close_quietly() noexcept {
+    const int fd = release();
+    if (fd >= 0) ::close(fd);
+}
+
+std::string folder_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string name_in_folder(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string path_in_folder(const std::string& folder, const std::string& name) {
+    if (folder == ".") return name;
+    if (folder.ends_with('/')) return folder + name;
+    return folder + "/" + name;
+}
+
+}  // namespace runtime

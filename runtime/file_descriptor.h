@@ -1,0 +1,39 @@
+#pragma once
+// An open file or folder that is closed on every path out of a scope, and
+// the folder part of a path.
+
+#include <string>
+
+namespace runtime {
+
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.release()) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    ~FileDescriptor() { close_quietly(); }
+
+    int get() const noexcept { return fd_; }
+    bool is_open() const noexcept { return fd_ >= 0; }
+    int release() noexcept;
+    // Closes and reports a failure: 0 or an errno value.
+    int close_checked() noexcept;
+    // Closes where a failure no longer matters (the file is being dropped).
+    void close_quietly() noexcept;
+
+private:
+    int fd_ = -1;
+};
+
+// "." for a bare name, "/" for a name right under the root, else the part
+// before the last "/".
+std::string folder_of(const std::string& path);
+
+// path's last part: the name of the file within its folder.
+std::string name_in_folder(const std::string& path);
+
+// A name within a folder: "x" in "." is "x", in "d" it is "d/x".
+std::string path_in_folder(const std::string& folder, const std::string& name);
+
+}  // namespace runtime

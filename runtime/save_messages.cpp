@@ -1,0 +1,92 @@
+#include "save_messages.h"
+
+#include "code_page.h"
+
+namespace runtime {
+
+namespace {
+
+const char* const kCompletedLater =
+    " Новое содержимое остальных файлов ждёт рядом с ними: программа завершит сохранение при следующем "
+    "запуске или загрузке.";
+
+}  // namespace
+
+std::string in_place_reason_text(InPlaceReason reason) {
+    switch (reason) {
+    case InPlaceReason::HardLinks: return "у него есть другие имена (жёсткие ссылки), а замена отделила бы их";
+    case InPlaceReason::OwnerOrGroup: return "замена сменила бы его владельца или группу";
+    case InPlaceReason::ExtendedAttributes: return "замена потеряла бы его расширенные атрибуты";
+    case InPlaceReason::FolderRefusesNewFiles: return "папка не даёт создать в ней новый файл";
+    }
+    return "";
+}
+
+std::string quoted_file_list(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " и " : ", ";
+        list += "«" + ansi_to_utf8(names[i]) + "»";
+    }
+    return list;
+}
+
+std::string interrupted_save_message(const std::string& failure, const std::vector<std::string>& replaced,
+                                     const std::vector<std::string>& not_replaced, bool completed_later) {
+    std::string text = failure + "\nСохранение прервано: новыми уже заменены " + quoted_file_list(replaced) +
+                       ", ещё не заменены " + quoted_file_list(not_replaced) + ".";
+    if (completed_later) return text + kCompletedLater;
+    return text + " Завершить его позже не получится (рабочая папка не даёт записать в неё журнал сохранения): "
+                  "сохраните ещё раз.";
+}
+
+std::string in_place_undone_message(const std::string& failure, const InPlaceFailure& failing) {
+    return failure + "\nФайл «" + ansi_to_utf8(failing.name) + "» переписывается на месте, потому что " +
+           in_place_reason_text(failing.reason) + "; записать его не удалось, и прежнее содержимое возвращено. " +
+           "Ни один файл не изменён.";
+}
+
+std::string in_place_damaged_message(const std::string& failure, const std::optional<InPlaceFailure>& failing,
+                                     const std::vector<std::string>& damaged, bool completed_later) {
+    std::string text = failure + "\n";
+    if (failing)
+        text += "Файл «" + ansi_to_utf8(failing->name) + "» переписывается на месте, потому что " +
+                in_place_reason_text(failing->reason) + "; записать его не удалось. ";
+    else
+        text += "Сохранение не удалось. ";
+    text += std::string("Вернуть прежнее содержимое ") + (damaged.size() == 1 ? "файла " : "файлов ") +
+            quoted_file_list(damaged) + " тоже не удалось.";
+    if (completed_later)
+        return text + " Новое содержимое ждёт рядом: программа завершит сохранение при следующем запуске или "
+                      "загрузке.";
+    return text + " Файлы могут быть испорчены: сохраните ещё раз.";
+}
+
+std::string after_replacement_message(const std::string& failure, const std::vector<std::string>& replaced,
+                                      const std::string& what, bool completed_later) {
+    std::string text = failure + "\n" + (replaced.size() == 1 ? "Файл " : "Файлы ") + quoted_file_list(replaced) +
+                       (replaced.size() == 1 ? " заменён новым" : " заменены новыми") + ", но " + what + " не удалось.";
+    if (completed_later) return text + " Программа проверит сохранение при следующем запуске или загрузке.";
+    return text + " После сбоя питания на диске может оказаться прежнее содержимое.";
+}
+
+std::string unfinished_recovery_message(const std::string& failure, const std::vector<std::string>& replaced,
+                                        const std::vector<std::string>& not_replaced) {
+    std::string text = failure + "\nПрерванное сохранение не удалось завершить: ";
+    if (!replaced.empty()) text += "новыми заменены " + quoted_file_list(replaced) + ", ";
+    text += "ещё не заменены " + quoted_file_list(not_replaced) +
+            ". Пока оно не завершено, файлы не загружаются и не сохраняются; программа попробует снова при "
+            "следующем запуске, загрузке или сохранении.";
+    return text;
+}
+
+std::string abandon_failed_message(const std::string& failure) {
+    return failure + "\nНи один файл пока не заменён, но журнал сохранения удалить не удалось: новое содержимое ждёт "
+                     "рядом с файлами, и программа завершит сохранение при следующем запуске или загрузке.";
+}
+
+std::string folder_busy_message(const std::string& failure) {
+    return failure + "\nДругая программа сейчас сохраняет файлы в этой папке. Повторите через несколько секунд.";
+}
+
+}  // namespace runtime

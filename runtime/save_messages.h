@@ -1,0 +1,56 @@
+#pragma once
+// What a save that failed says, beyond the platform's message, when it did
+// not simply leave every file as it was. Each text starts with the
+// platform's message ("I/O error 112") and goes on in Russian.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runtime {
+
+// Why a file is rewritten in place instead of replaced by a rename.
+enum class InPlaceReason { HardLinks, OwnerOrGroup, ExtendedAttributes, FolderRefusesNewFiles };
+
+std::string in_place_reason_text(InPlaceReason reason);
+
+// The file whose in-place rewrite failed.
+struct InPlaceFailure {
+    std::string name;
+    InPlaceReason reason;
+};
+
+// «a», «b» and «c»: file names, Windows-1251 bytes shown as UTF-8.
+std::string quoted_file_list(const std::vector<std::string>& names);
+
+// A save stopped between replacements. completed_later: its journal and
+// the new contents wait beside the files for the next start or load.
+std::string interrupted_save_message(const std::string& failure, const std::vector<std::string>& replaced,
+                                     const std::vector<std::string>& not_replaced, bool completed_later);
+
+// An in-place rewrite failed and every file has its old bytes again.
+std::string in_place_undone_message(const std::string& failure, const InPlaceFailure& failing);
+
+// A save failed before any rename, and the old bytes of some files
+// rewritten in place could not be put back. failing: the in-place file
+// whose rewrite failed, or nothing when a rename failed.
+std::string in_place_damaged_message(const std::string& failure, const std::optional<InPlaceFailure>& failing,
+                                     const std::vector<std::string>& damaged, bool completed_later);
+
+// Every file was replaced, but a step after that failed (what: "записать
+// изменения папки на диск").
+std::string after_replacement_message(const std::string& failure, const std::vector<std::string>& replaced,
+                                      const std::string& what, bool completed_later);
+
+// The recovery of an interrupted save stopped.
+std::string unfinished_recovery_message(const std::string& failure, const std::vector<std::string>& replaced,
+                                        const std::vector<std::string>& not_replaced);
+
+// A save that failed before any file was replaced could not remove its
+// journal: it will be completed at the next start or load.
+std::string abandon_failed_message(const std::string& failure);
+
+// Another program's save holds the folder.
+std::string folder_busy_message(const std::string& failure);
+
+}  // namespace runtime

@@ -1,0 +1,28 @@
+#pragma once
+// The file that a save of a name really writes, checked before anything
+// of the save is written.
+
+#include <string>
+#include <sys/stat.h>
+
+namespace runtime {
+
+struct SaveTarget {
+    std::string name;    // as the program gave it, for messages
+    std::string path;    // the file written: the name, or where its symbolic links lead
+    std::string folder;  // the folder of path, where a new content is put beside it
+    bool exists = false;
+    struct stat info {};  // of the existing file
+};
+
+// Follows symbolic links to the file they name; a link that names no file
+// leads to the file the save creates there, so the link stays a link.
+// Raises EInOutError when the name cannot be written: an empty name or one
+// holding a NUL byte, or a missing folder (3); a folder or anything but a
+// regular file in the way, or a file the user may not write (5).
+SaveTarget resolve_save_target(const std::string& name);
+
+// Raises EInOutError 3 for an empty name or one holding a NUL byte.
+void check_file_name(const std::string& name);
+
+}  // namespace runtime

@@ -1,0 +1,365 @@
+#include "runtime/exceptions.h"
+#include "runtime/file_faults.h"
+#include "runtime/save_journal.h"
+#include "runtime/save_transaction.h"
+#include "runtime/text_file.h"
+#include "system_fixtures.h"
+#include "test_support/save_faults.h"
+#include "test_support/working_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using test_support::folder_contents;
+using test_support::list_folder;
+using test_support::read_file;
+using test_support::write_file;
+
+namespace {
+
+struct stat info_of(const std::string& name) {
+    struct stat info {};
+    EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
+    return info;
+}
+
+void save(std::initializer_list<std::pair<const char*, const char*>> files) {
+    runtime::TSaveTransaction transaction;
+    for (const auto& [name, content] : files) transaction.add_file(name, content);
+    transaction.commit();
+}
+
+// The message of the save's failure; empty when it went through.
+std::string failure_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const runtime::Exception& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// How many operations of that kind a save of these files makes in a fresh
+// copy of the current fixture.
+int operations_of(runtime::FileOperation kind, const std::function<void()>& fixture,
+                  const std::function<void()>& action) {
+    test_support::WorkingFolder folder;
+    fixture();
+    runtime::FileFaultScope counting;
+    action();
+    return counting.count(kind);
+}
+
+TEST(SaveTransaction, WritesEveryFileAndLeavesNothingElse) {
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "old a");
+    ::chmod("a.prf", 0640);
+    const mode_t mask = ::umask(022);
+    save({{"a.prf", "new a\r\n"}, {"b.prf", "new b\r\n"}});
+    ::umask(mask);
+    EXPECT_EQ(read_file("a.prf"), "new a\r\n");
+    EXPECT_EQ(read_file("b.prf"), "new b\r\n");
+    EXPECT_EQ(info_of("a.prf").st_mode & 07777, 0640u);
+    EXPECT_EQ(info_of("b.prf").st_mode & 07777, 0644u);
+    EXPECT_EQ(list_folder(), "a.prf b.prf");
+    // A file added twice is written once, with the content added last.
+    runtime::TSaveTransaction twice;
+    twice.add_file("a.prf", "first");
+    twice.add_file("a.prf", "second");
+    twice.commit();
+    EXPECT_EQ(read_file("a.prf"), "second");
+}
+
+TEST(SaveTransaction, EveryTargetIsCheckedBeforeAnyFileIsWritten) {
+    const struct {
+        const char* second;
+        int code;
+        const char* message;
+    } cases[] = {
+        {"folder.prf", 5, "File access denied"},       // a folder in the way
+        {"missing/x.prf", 3, "Invalid filename"},       // no such folder
+        {"plain.prf/x.prf", 3, "Invalid filename"},     // a file where a folder should be
+        {"", 3, "Invalid filename"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.second);
+        test_support::WorkingFolder folder;
+        write_file("a.prf", "old a");
+        write_file("plain.prf", "x");
+        ::mkdir("folder.prf", 0755);
+        const auto before = folder_contents();
+        try {
+            save({{"a.prf", "new a"}, {c.second, "new"}});
+            ADD_FAILURE() << "saved";
+        } catch (const runtime::EInOutError& e) {
+            EXPECT_EQ(e.error_code(), c.code);
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(folder_contents(), before);
+    }
+}
+
+TEST(SaveTransaction, SymbolicLinksStayLinks) {
+    test_support::WorkingFolder folder;
+    ::mkdir("elsewhere", 0755);
+    write_file("real.prf", "old");
+    ::symlink("real.prf", "link.prf");
+    ::symlink("gone.prf", "dangling.prf");
+    ::symlink("elsewhere/far.prf", "far.prf");
+    save({{"link.prf", "new"}, {"dangling.prf", "made"}, {"far.prf", "far"}});
+    EXPECT_EQ(read_file("real.prf"), "new");
+    EXPECT_EQ(read_file("gone.prf"), "made");  // the file the link names is created
+    EXPECT_EQ(read_file("elsewhere/far.prf"), "far");
+    for (const char* link : {"link.prf", "dangling.prf", "far.prf"}) {
+        struct stat info {};
+        ::lstat(link, &info);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << link;
+    }
+    EXPECT_EQ(list_folder(), "dangling.prf elsewhere far.prf gone.prf link.prf real.prf");
+    EXPECT_EQ(test_support::exists("elsewhere/far.prf"), true);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("elsewhere"), {}), 1);
+}
+
+TEST(SaveTransaction, RenameKeepsOwnerGroupModeAndExtendedAttributes) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "old");
+    ASSERT_EQ(::chown("a.prf", 12345, 23456), 0);
+    ::chmod("a.prf", 0604);
+    const bool has_attribute = ::setxattr("a.prf", "user.note", "kept", 4, 0) == 0;
+    const ino_t old_inode = info_of("a.prf").st_ino;
+    runtime::replace_file("a.prf", "new");
+    const struct stat now = info_of("a.prf");
+    EXPECT_NE(now.st_ino, old_inode);  // replaced by a rename
+    EXPECT_EQ(now.st_uid, 12345u);
+    EXPECT_EQ(now.st_gid, 23456u);
+    EXPECT_EQ(now.st_mode & 07777, 0604u);
+    if (has_attribute) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr("a.prf", "user.note", value, sizeof value), 4);
+        EXPECT_STREQ(value, "kept");
+    }
+    EXPECT_EQ(list_folder(), "a.prf");
+}
+
+TEST(SaveTransaction, HardLinkedFileIsRewrittenInPlace) {
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "old content, longer than the new");
+    ::chmod("a.prf", 0602);
+    ::link("a.prf", "other name.prf");
+    const ino_t inode = info_of("a.prf").st_ino;
+    save({{"a.prf", "new"}, {"b.prf", "b"}});
+    EXPECT_EQ(read_file("a.prf"), "new");
+    EXPECT_EQ(read_file("other name.prf"), "new");
+    EXPECT_EQ(info_of("a.prf").st_ino, inode);
+    EXPECT_EQ(info_of("a.prf").st_nlink, 2u);
+    EXPECT_EQ(info_of("a.prf").st_mode & 07777, 0602u);
+    EXPECT_EQ(list_folder(), "a.prf b.prf other name.prf");
+}
+
+TEST(SaveTransaction, InPlaceFailurePutsTheOldBytesBackAndSaysSo) {
+    const auto fixture = [] {
+        write_file("a.prf", "old a\r\n");
+        ::link("a.prf", "a twin.prf");
+        write_file("b.prf", "old b\r\n");
+    };
+    const auto action = [] { save({{"b.prf", "new b\r\n"}, {"a.prf", "new a, longer\r\n"}}); };
+    // Writes: b's new content, a's copy for the recovery, the journal, then
+    // a in place.
+    const runtime::FileFault fault{runtime::FileOperation::Write, 4, ENOSPC};
+    ASSERT_EQ(operations_of(fault.operation, fixture, action), 4);
+    test_support::WorkingFolder folder;
+    fixture();
+    const auto before = folder_contents();
+    std::string message;
+    {
+        runtime::FileFaultScope inject(fault);
+        message = failure_of(action);
+    }
+    EXPECT_EQ(message,
+              "I/O error 112\nФайл «a.prf» переписывается на месте, потому что у него есть другие имена (жёсткие "
+              "ссылки), а замена отделила бы их; записать его не удалось, и прежнее содержимое возвращено. Ни один "
+              "файл не изменён.");
+    EXPECT_EQ(folder_contents(), before);
+}
+
+TEST(SaveTransaction, FailureBetweenRenamesIsCompletedAtTheNextStart) {
+    const auto fixture = [] {
+        write_file("items.prf", "old items");
+        write_file("names.prf", "old names");
+    };
+    const auto action = [] { save({{"items.prf", "new items"}, {"names.prf", "new names"}}); };
+    // The last rename of a save puts its last file in place.
+    const int renames = operations_of(runtime::FileOperation::Rename, fixture, action);
+    test_support::WorkingFolder folder;
+    fixture();
+    std::string message;
+    {
+        runtime::FileFaultScope inject({runtime::FileOperation::Rename, renames, EIO});
+        message = failure_of(action);
+    }
+    EXPECT_EQ(message,
+              "I/O error 1117\nСохранение прервано: новыми уже заменены «items.prf», ещё не заменены «names.prf». "
+              "Новое содержимое остальных файлов ждёт рядом с ними: программа завершит сохранение при следующем "
+              "запуске или загрузке.");
+    EXPECT_EQ(read_file("items.prf"), "new items");
+    EXPECT_EQ(read_file("names.prf"), "old names");
+    runtime::finish_interrupted_saves();
+    EXPECT_EQ(read_file("names.prf"), "new names");
+    EXPECT_EQ(list_folder(), "items.prf names.prf");
+}
+
+TEST(SaveTransaction, FailureAfterTheRenamesIsReported) {
+    const auto fixture = [] { write_file("a.prf", "old"); };
+    const auto action = [] { save({{"a.prf", "new a"}, {"b.prf", "new b"}}); };
+    const int flushes = operations_of(runtime::FileOperation::FolderFlush, fixture, action);
+    test_support::WorkingFolder folder;
+    fixture();
+    std::string message;
+    {
+        runtime::FileFaultScope inject({runtime::FileOperation::FolderFlush, flushes, EIO});
+        message = failure_of(action);
+    }
+    EXPECT_EQ(message,
+              "I/O error 1117\nФайлы «a.prf» и «b.prf» заменены новыми, но записать изменения на диск не удалось. "
+              "Программа проверит сохранение при следующем запуске или загрузке.");
+    runtime::finish_interrupted_saves();
+    EXPECT_EQ(read_file("a.prf"), "new a");
+    EXPECT_EQ(read_file("b.prf"), "new b");
+    EXPECT_EQ(list_folder(), "a.prf b.prf");
+}
+
+// Journals as a killed save leaves them.
+TEST(SaveRecovery, CompletesADecidedSaveAndUndoesAnUndecidedOne) {
+    using runtime::SaveJournal;
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "new a");  // renamed before the kill
+    write_file("b.prf", "old b");
+    write_file(".save-in-progress.7-1.2", "new b");
+    write_file("c.prf", "new c, half-written in place");
+    write_file(".save-in-progress.7-1.3", "new c");
+    SaveJournal journal{SaveJournal::State::Committed,
+                        {{SaveJournal::Road::Rename, "a.prf", ".save-in-progress.7-1.1", "a.prf"},
+                         {SaveJournal::Road::Rename, "b.prf", ".save-in-progress.7-1.2", "b.prf"},
+                         {SaveJournal::Road::InPlace, "c.prf", ".save-in-progress.7-1.3", "c.prf"}}};
+    write_file(".save-in-progress", runtime::journal_text(journal));
+    runtime::finish_interrupted_saves();
+    EXPECT_EQ(read_file("a.prf"), "new a");
+    EXPECT_EQ(read_file("b.prf"), "new b");
+    EXPECT_EQ(read_file("c.prf"), "new c");
+    EXPECT_EQ(list_folder(), "a.prf b.prf c.prf");
+
+    ::mkdir("elsewhere", 0755);
+    write_file("elsewhere/.save-in-progress.8-1.1", "never decided");
+    journal = {SaveJournal::State::Prepared,
+               {{SaveJournal::Road::Rename, "far.prf", "elsewhere/.save-in-progress.8-1.1", "elsewhere/far.prf"}}};
+    write_file(".save-in-progress", runtime::journal_text(journal));
+    runtime::finish_interrupted_saves();
+    EXPECT_EQ(list_folder(), "a.prf b.prf c.prf elsewhere");
+    EXPECT_FALSE(test_support::exists("elsewhere/.save-in-progress.8-1.1"));
+}
+
+TEST(SaveRecovery, AGarbledJournalStopsLoadsAndSavesUntilRemoved) {
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "old");
+    write_file(".save-in-progress", "save journal 1\ncommitted\nrename 5:a.prf 3:");
+    const std::string message = failure_of(runtime::finish_interrupted_saves);
+    EXPECT_NE(message.find("«.save-in-progress» в рабочей папке повреждён"), std::string::npos) << message;
+    EXPECT_NE(failure_of([] { runtime::replace_file("a.prf", "new"); }), "");
+    EXPECT_EQ(read_file("a.prf"), "old");
+    ::unlink(".save-in-progress");
+    runtime::replace_file("a.prf", "new");
+    EXPECT_EQ(read_file("a.prf"), "new");
+}
+
+TEST(SaveRecovery, ASaveClearsStaleWorkButNotWhatARunningSaveHolds) {
+    test_support::WorkingFolder folder;
+    write_file(".save-in-progress.1-aa.1", "stale");
+    write_file(".save-in-progress.1-aa.journal", "stale");
+    write_file(".save-in-progress.2-bb.1", "held");
+    // Another save's lock: a different open file of the same process is
+    // locked out like another process.
+    const int held = ::open(".save-in-progress.2-bb.1", O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    runtime::replace_file("a.prf", "new");
+    EXPECT_EQ(list_folder(), ".save-in-progress.2-bb.1 a.prf");
+    ::close(held);
+    runtime::finish_interrupted_saves();
+    EXPECT_EQ(list_folder(), "a.prf");
+}
+
+TEST(SaveTransaction, WaitsForAnotherProgramsSaveInTheSameFolder) {
+    test_support::WorkingFolder folder;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        const int fd = ::open(".", O_RDONLY | O_DIRECTORY);
+        ::flock(fd, LOCK_EX);
+        (void)!::write(ready[1], "x", 1);
+        ::usleep(300'000);
+        ::_exit(0);
+    }
+    char x;
+    ASSERT_EQ(::read(ready[0], &x, 1), 1);
+    const auto started = std::chrono::steady_clock::now();
+    runtime::replace_file("a.prf", "new");
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(100));
+    EXPECT_EQ(read_file("a.prf"), "new");
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+// Every failure of every operation, on the two roads and through links.
+TEST(SaveTransaction, EveryFailureLeavesTheOldFilesOrTheNew) {
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> save;
+    } cases[] = {
+        {"one file", [] { write_file("a.prf", "old a\r\n"); }, [] { runtime::replace_file("a.prf", "new a\r\n"); }},
+        {"two files, one new",
+         [] { write_file("a.prf", "old a\r\n"); },
+         [] { save({{"a.prf", "new a\r\n"}, {"b.prf", "new b\r\n"}}); }},
+        {"three files: in place, through a link to another folder, plain",
+         [] {
+             write_file("a.prf", "old a\r\n");
+             ::link("a.prf", "a twin.prf");
+             ::mkdir("elsewhere", 0755);
+             write_file("elsewhere/b.prf", "old b\r\n");
+             ::symlink("elsewhere/b.prf", "b.prf");
+             write_file("c.prf", "old c\r\n");
+         },
+         [] { save({{"a.prf", "new a, longer than before\r\n"}, {"b.prf", "new b\r\n"}, {"c.prf", "c\r\n"}}); }},
+        {"two files in place",
+         [] {
+             write_file("a.prf", "old a, long\r\n");
+             ::link("a.prf", "a twin.prf");
+             write_file("b.prf", "old b\r\n");
+             ::link("b.prf", "b twin.prf");
+         },
+         [] { save({{"a.prf", "a\r\n"}, {"b.prf", "new b, longer\r\n"}}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto figures = test_support::check_save_under_every_fault(c.prepare, c.save);
+        EXPECT_GT(figures.failed, 0);
+        std::cout << "[ figures  ] " << c.what << ": " << figures.operations << " file operations, " << figures.runs
+                  << " saves with a fault, " << figures.failed << " reported, " << figures.kept_old
+                  << " kept the old files, " << figures.completed_new << " ended with the new ones\n";
+    }
+}
+
+}  // namespace

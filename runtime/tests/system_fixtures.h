@@ -1,0 +1,42 @@
+#pragma once
+// What tests of the save roads need from the system: a small file system
+// that can be filled, and a child process that runs as an ordinary user.
+
+#include <functional>
+#include <string>
+
+namespace runtime_tests {
+
+// A tmpfs of a few blocks mounted on a fresh folder (root only), made the
+// working folder; available() is false where it cannot be mounted.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(std::size_t bytes);
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool available() const noexcept { return mounted_; }
+    // Fills what is left with a file of that name.
+    void fill(const std::string& name) const;
+
+private:
+    std::string path_;
+    std::string previous_;
+    bool mounted_ = false;
+};
+
+struct ChildOutcome {
+    int exit_code = -1;  // -1: killed or not started
+    std::string said;    // what the child wrote with child_say
+};
+
+// Runs body in a child process, as user and group "nobody" (65534) when
+// unprivileged is set; body's return value is the exit code. Only a root
+// test process can drop to nobody: can_drop_privileges() says.
+ChildOutcome run_in_child(const std::function<int()>& body, bool unprivileged);
+bool can_drop_privileges();
+// From inside the child: text for the parent.
+void child_say(const std::string& text);
+
+}  // namespace runtime_tests

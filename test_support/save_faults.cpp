@@ -1,0 +1,123 @@
+#include "save_faults.h"
+
+#include "runtime/exceptions.h"
+#include "runtime/file_faults.h"
+#include "runtime/save_names.h"
+#include "runtime/save_transaction.h"
+#include "working_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace test_support {
+
+namespace {
+
+std::string shown(const FolderContents& contents) {
+    std::string text;
+    for (const auto& [name, bytes] : contents) {
+        text += "  " + name + ": ";
+        text += bytes.size() <= 60 ? bytes : bytes.substr(0, 60) + "... (" + std::to_string(bytes.size()) + " bytes)";
+        text += "\n";
+    }
+    return text;
+}
+
+struct SaveRun {
+    std::optional<std::string> failure;  // the message, when the save failed
+    bool plain_message = false;          // the platform's message alone
+    FolderContents after_save, after_recovery;
+};
+
+SaveRun run_save(const std::function<void()>& save) {
+    SaveRun run;
+    try {
+        save();
+    } catch (const runtime::EInOutError& e) {
+        run.failure = e.what();
+        run.plain_message = run.failure == runtime::io_error_message(e.error_code());
+    } catch (const runtime::Exception& e) {
+        run.failure = e.what();
+    }
+    return run;
+}
+
+}  // namespace
+
+FolderContents folder_contents() {
+    FolderContents contents;
+    for (const auto& entry : fs::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_symlink()) contents[name] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_directory()) contents[name] = "<folder>";
+        else contents[name] = read_file(name);
+    }
+    return contents;
+}
+
+FolderContents visible_files(const FolderContents& contents) {
+    FolderContents visible;
+    for (const auto& [name, bytes] : contents)
+        if (name != runtime::kSaveJournalName && !runtime::is_save_work_name(name)) visible[name] = bytes;
+    return visible;
+}
+
+SaveFaultFigures check_save_under_every_fault(const std::function<void()>& prepare, const std::function<void()>& save,
+                                              std::initializer_list<int> errors) {
+    SaveFaultFigures figures;
+    FolderContents old_files, new_files;
+    std::vector<runtime::FileFault> faults;
+    {
+        WorkingFolder folder;
+        prepare();
+        old_files = folder_contents();
+        runtime::FileFaultScope counting;
+        save();
+        new_files = folder_contents();
+        for (runtime::FileOperation operation : runtime::kAllFileOperations) figures.operations += counting.count(operation);
+        faults = runtime::every_file_fault(counting, errors);
+    }
+    EXPECT_NE(old_files, new_files) << "the save changes nothing: no test";
+
+    for (const runtime::FileFault& fault : faults) {
+        SCOPED_TRACE(runtime::describe(fault));
+        WorkingFolder folder;
+        prepare();
+        SaveRun run;
+        {
+            runtime::FileFaultScope inject(fault);
+            run = run_save(save);
+            if (!inject.fired()) continue;  // the save took another road this time
+        }
+        ++figures.runs;
+        run.after_save = folder_contents();
+        if (run.failure) ++figures.failed;
+        if (!run.failure) {
+            EXPECT_EQ(run.after_save, new_files) << "reported no failure, but the folder holds:\n" << shown(run.after_save);
+        }
+        if (run.plain_message) {
+            EXPECT_EQ(visible_files(run.after_save), visible_files(old_files))
+                << "\"" << *run.failure << "\" says nothing changed, but the folder holds:\n" << shown(run.after_save);
+        }
+        try {
+            runtime::finish_interrupted_saves();
+        } catch (const runtime::Exception& e) {
+            ADD_FAILURE() << "the recovery failed: " << e.what();
+        }
+        run.after_recovery = folder_contents();
+        if (run.after_recovery == old_files) ++figures.kept_old;
+        else if (run.after_recovery == new_files) ++figures.completed_new;
+        else
+            ADD_FAILURE() << "after \"" << run.failure.value_or("no failure") << "\" and the recovery the folder holds:\n"
+                          << shown(run.after_recovery) << "old files:\n" << shown(old_files) << "new files:\n"
+                          << shown(new_files);
+    }
+    return figures;
+}
+
+}  // namespace test_support
