@@ -470,7 +470,7 @@ TEST_F(QuestWindow, FailedWriteLeavesTheOldFilesWhole) {
     load();
     const std::string before[] = {read_file("quest_attr.prf"), read_file("quest_name.prf"),
                                   read_file("quest_tip.prf")};
-    runtime::set_write_fault_for_tests([](const std::string& name) { return name == "quest_attr.prf" ? ENOSPC : 0; });
+    runtime::set_write_fault_for_tests([](const std::string& name) { return name == "quest_tip.prf" ? ENOSPC : 0; });
     user::replace_text(form.name_form, QStringLiteral("Новое"));
     user::click(form.button_save);
     runtime::set_write_fault_for_tests({});
