@@ -42,19 +42,13 @@ AbilityPreset preset_for_type(int type_position) {
     }
 }
 
-std::vector<QString> to_entries(const std::vector<const char*>& texts) {
-    std::vector<QString> entries;
-    for (const char* text : texts) entries.push_back(QString::fromUtf8(text));
-    return entries;
-}
-
 }  // namespace
 
 TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
     setWindowIcon(item_editor_icon());
-    type_form.set_items(to_entries(item_types(edition)));
+    type_form.set_items(ui::list_entries(item_types(edition)));
     type_form.set_dropdown_count(16);
-    q_form.set_items(to_entries(qualities(edition)));
+    q_form.set_items(ui::list_entries(qualities(edition)));
     if (edition == Edition::Basic) q_form.set_item_index(0);
     for (auto* box : ability_boxes()) box->set_dropdown_count(10);
     for (auto* box : {&type_form, &q_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})

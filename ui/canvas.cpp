@@ -1,8 +1,8 @@
 #include "canvas.h"
 
-#include <QPainter>
-
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace ui {
 
@@ -34,6 +34,43 @@ private:
 // excluded.
 QRect corner_box(int x1, int y1, int x2, int y2) { return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)); }
 
+// The pixels of an ellipse in the box with corners (x1, y1) and (x2, y2),
+// as one span of columns per row.
+class EllipseRows {
+public:
+    struct Span {
+        std::int64_t left = 0;
+        std::int64_t right = -1;  // empty when right < left
+
+        // The pixels of this span whose neighbours above and below are in
+        // the ellipse too, its two ends left out.
+        Span inner(const Span& above, const Span& below) const {
+            return {std::max({left + 1, above.left, below.left}), std::min({right - 1, above.right, below.right})};
+        }
+    };
+
+    EllipseRows(int x1, int y1, int x2, int y2)
+        : x1_(x1), y1_(y1), x2_(x2), y2_(y2), width_(std::int64_t{x2} - x1), height_(std::int64_t{y2} - y1) {}
+
+    bool empty() const { return width_ <= 0 || height_ <= 0; }
+
+    Span span(std::int64_t y) const {
+        if (empty() || y < y1_ || y >= y2_) return {};
+        const std::int64_t from_edge = std::min(y - y1_, y2_ - 1 - y);
+        const double a = static_cast<double>(width_) / 2, b = static_cast<double>(height_) / 2;
+        const double t = (static_cast<double>(from_edge) + 0.5 - b) / b;
+        const double half_width = a * std::sqrt(std::max(0.0, 1.0 - t * t));
+        const std::int64_t middle = (width_ - 1) / 2;
+        std::int64_t offset = static_cast<std::int64_t>(std::ceil(a - half_width - 0.5));
+        offset = std::clamp<std::int64_t>(offset, 0, middle);
+        return {x1_ + offset, x2_ - 1 - offset};
+    }
+
+private:
+    std::int64_t x1_, y1_, x2_, y2_;
+    std::int64_t width_, height_;
+};
+
 }  // namespace
 
 TCanvas::TCanvas(QImage& target, std::function<void()> changed) : target_(target), changed_(std::move(changed)) {
@@ -62,14 +99,33 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2) {
     changed();
 }
 
+// Row by row, like the rectangle. A pixel belongs to the ellipse when its
+// centre lies inside the ellipse that touches the four sides of the box;
+// each row holds at least its middle pixel or pair, so the ellipse reaches
+// every side. A pixel of the ellipse is outline when a neighbour to its
+// left, right, top or bottom is not. Each row is computed from its nearer
+// edge of the box, so the ellipse is exactly symmetric.
 void TCanvas::ellipse(int x1, int y1, int x2, int y2) {
-    {
-        QPainter painter(&target_);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(pen_colour(), 1));
-        painter.setBrush(brush_);
-        // A painter's outlined ellipse reaches one pixel beyond its box.
-        painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    const EllipseRows shape(x1, y1, x2, y2);
+    const std::int64_t top = std::max<std::int64_t>(y1, 0);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{y2} - 1, target_.height() - 1);
+    if (!shape.empty() && top <= bottom) {
+        const WritableRows rows(target_);
+        const QRgb pen = pen_colour().rgb();
+        const QRgb brush = brush_.rgb();
+        const std::int64_t last_column = target_.width() - 1;
+        auto fill = [&](QRgb* row, std::int64_t from, std::int64_t to, QRgb colour) {
+            from = std::max<std::int64_t>(from, 0);
+            to = std::min(to, last_column);
+            if (from <= to) std::fill(row + from, row + to + 1, colour);
+        };
+        for (std::int64_t y = top; y <= bottom; ++y) {
+            const EllipseRows::Span span = shape.span(y);
+            const EllipseRows::Span inside = span.inner(shape.span(y - 1), shape.span(y + 1));
+            QRgb* row = rows[static_cast<int>(y)];
+            fill(row, span.left, span.right, pen);
+            fill(row, inside.left, inside.right, brush);
+        }
     }
     changed();
 }

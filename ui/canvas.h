@@ -28,7 +28,8 @@ public:
     void set_brush_colour(const QColor& colour) { brush_ = colour; }
     static QColor pen_colour() { return Qt::black; }
 
-    // Outlined with the pen, filled with the brush.
+    // Outlined with the pen, filled with the brush. The ellipse touches
+    // the four sides of its box; its outline is one pixel thick.
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
     // Copies the source rectangle of a bitmap, every pixel and with no

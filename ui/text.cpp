@@ -24,6 +24,13 @@ QString to_qstring(std::string_view ansi) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+std::vector<QString> list_entries(std::span<const char* const> utf8_texts) {
+    std::vector<QString> entries;
+    entries.reserve(utf8_texts.size());
+    for (const char* text : utf8_texts) entries.push_back(QString::fromUtf8(text));
+    return entries;
+}
+
 std::optional<std::string> try_to_ansi(const QString& text, char32_t* unmappable) {
     return runtime::encode_ansi(utf16_of(text), unmappable);
 }

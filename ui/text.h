@@ -5,12 +5,17 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
 QString to_qstring(std::string_view ansi);
+
+// The entries of a list built into a program, from its UTF-8 texts.
+std::vector<QString> list_entries(std::span<const char* const> utf8_texts);
 
 // The bytes of a typed text that is to be written; a character that
 // Windows-1251 cannot hold raises ERefused with a message naming it.

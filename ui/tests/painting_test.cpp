@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace ui;
@@ -72,6 +75,73 @@ TEST(Canvas, EllipseStaysInsideItsBox) {
     EXPECT_EQ(painted_box(picture), QRect(QPoint(10, 12), QPoint(21, 23)));
     EXPECT_EQ(canvas.pixel(16, 18), QColor(Qt::white));
     EXPECT_EQ(canvas.pixel(10, 18), QColor(Qt::black));
+}
+
+// The picture as rows of characters: "." for grey, "#" for the black pen,
+// "o" for any other colour.
+std::vector<std::string> pixel_rows(const QImage& picture, QRect area) {
+    std::vector<std::string> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::string row;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            row += colour == kGrey ? '.' : colour == QColor(Qt::black) ? '#' : 'o';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The map views' circles are 12 and 20 pixels across: one black outline
+// pixel thick, symmetric, touching every side of the box.
+TEST(Canvas, EllipsePixelsOfTheMapCircles) {
+    const std::vector<std::string> twelve{
+        "....####....", "..##oooo##..", ".#oooooooo#.", ".#oooooooo#.", "#oooooooooo#", "#oooooooooo#",
+        "#oooooooooo#", "#oooooooooo#", ".#oooooooo#.", ".#oooooooo#.", "..##oooo##..", "....####....",
+    };
+    QImage picture = grey_picture(40, 40);
+    TCanvas canvas(picture);
+    canvas.set_brush_colour(kRed);
+    canvas.ellipse(5, 6, 17, 18);
+    EXPECT_EQ(pixel_rows(picture, QRect(5, 6, 12, 12)), twelve);
+    EXPECT_EQ(painted_box(picture), QRect(5, 6, 12, 12));
+    EXPECT_EQ(canvas.pixel(10, 11), kRed);
+
+    QImage ring = grey_picture(20, 20);
+    TCanvas ring_canvas(ring);
+    ring_canvas.ellipse(0, 0, 20, 20);
+    const auto rows = pixel_rows(ring, ring.rect());
+    EXPECT_EQ(rows.front(), ".......######.......");
+    EXPECT_EQ(rows[1], ".....##oooooo##.....");
+    EXPECT_EQ(rows[9], "#oooooooooooooooooo#");
+    for (int y = 0; y < 20; ++y) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(y)], rows[static_cast<std::size_t>(19 - y)]) << y;
+        for (int x = 0; x < 20; ++x) EXPECT_EQ(ring.pixel(x, y), ring.pixel(19 - x, y)) << x << ", " << y;
+    }
+}
+
+// Parts beyond the picture are left out, however far away the box lies; an
+// empty or reversed box paints nothing.
+TEST(Canvas, EllipseClipsAtThePictureAndLeavesOutEmptyBoxes) {
+    QImage picture = grey_picture(10, 10);
+    TCanvas canvas(picture);
+    canvas.ellipse(-6, -6, 6, 6);  // the lower right quarter of a 12-pixel circle
+    EXPECT_EQ(pixel_rows(picture, QRect(0, 0, 6, 6)),
+              (std::vector<std::string>{"ooooo#", "ooooo#", "oooo#.", "oooo#.", "oo##..", "##...."}));
+    EXPECT_EQ(painted_box(picture), QRect(0, 0, 6, 6));
+
+    QImage untouched = grey_picture(10, 10);
+    TCanvas far(untouched);
+    far.ellipse(2147483600, 2, 2147483647, 8);
+    far.ellipse(-2147483647 - 1, -2147483647 - 1, -2147483600, 8);
+    far.ellipse(5, 5, 5, 9);
+    far.ellipse(8, 8, 2, 2);
+    EXPECT_TRUE(painted_box(untouched).isEmpty());
+
+    QImage wide = grey_picture(10, 10);
+    TCanvas huge(wide);
+    huge.ellipse(-2147483647 - 1, 2, 2147483647, 8);
+    EXPECT_EQ(painted_box(wide), QRect(0, 2, 10, 6)) << "the middle of an ellipse 2^32 pixels wide";
 }
 
 TEST(Canvas, DrawLeavesOutTheTransparentColourOnlyOfATransparentBitmap) {

@@ -1,0 +1,58 @@
+#pragma once
+// What the map editors' benchmarks share: CPU and wall time per run of a
+// piece of work, the share of one processor an idle event loop takes, the
+// same share for an empty Qt window with the map editors' two timers, and
+// a working folder filled from the sample content.
+
+#include <QSize>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+namespace bench {
+
+double cpu_seconds();
+double wall_seconds();
+
+struct Cost {
+    double cpu;
+    double wall;
+};
+
+template <class Work>
+Cost per_run(int runs, Work work) {
+    const double cpu0 = cpu_seconds(), wall0 = wall_seconds();
+    for (int i = 0; i < runs; ++i) work();
+    return {(cpu_seconds() - cpu0) / runs, (wall_seconds() - wall0) / runs};
+}
+
+// The share of one processor the program takes while its event loop runs
+// for the given time.
+double idle_cpu_share(double seconds);
+
+// The same for an empty Qt window of that size, shown, with a 40 ms and a
+// 100 ms timer that do nothing: the floor for a map editor's idle window.
+double empty_window_idle_share(double seconds, QSize size);
+
+// A fresh temporary folder holding copies of the named sample files; it is
+// the working folder for as long as it lives.
+class SampleFolder {
+public:
+    SampleFolder(const char* prefix, std::initializer_list<const char*> sample_files);
+    ~SampleFolder();
+    SampleFolder(const SampleFolder&) = delete;
+    SampleFolder& operator=(const SampleFolder&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Sets the offscreen platform unless QT_QPA_PLATFORM names one, and the
+// seconds to stay idle from the first argument (default 3).
+double idle_seconds_from(int argc, char** argv);
+
+void print_cost(const char* what, Cost cost);
+void print_idle_shares(double seconds, const char* program, double empty_share, double program_share);
+
+}  // namespace bench

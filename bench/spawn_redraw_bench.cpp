@@ -1,0 +1,62 @@
+// What the spawn editor's map view costs: one full redraw (900 ground
+// cells, the selection ring and every spawn's circle), the same with a
+// full list of 50 spawns, one showing of the view, and the share of one
+// processor that the idle window takes with both of its timers running,
+// beside an empty Qt window with the same two timers, in the same run.
+//
+// Usage: spawn_redraw_bench [IDLE_SECONDS]   (default 3; offscreen platform
+// unless QT_QPA_PLATFORM says otherwise)
+
+#include "map_view_bench.h"
+#include "runtime/text_file.h"
+#include "spawn_editor/main_form.h"
+#include "ui/application.h"
+
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+    const double idle_seconds = bench::idle_seconds_from(argc, argv);
+    const bench::SampleFolder folder("spawn-bench", {"map01.prf", "mobs_map_file01.prf"});
+    ui::TApplication app(argc, argv, QStringLiteral("Form1"));
+    ui::set_message_sink([](ui::MessageKind, const QString& text) {
+        std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
+    });
+
+    const double empty_share = bench::empty_window_idle_share(idle_seconds, QSize(688, 486));
+
+    spawn_editor::TForm1 form;
+    ui::guarded([&] { form.Button1Click(); });
+    form.show();
+    form.Timer1.set_enabled(false);
+    form.Timer2.set_enabled(false);
+    ui::guarded([&] { form.spawns.click_map(127, 172, form); });  // one spawn selected, as in use
+
+    constexpr int kRuns = 2000;
+    std::printf("spawn editor map view, sample map 1 (%d spawns), %s platform\n", form.spawns.count(),
+                std::getenv("QT_QPA_PLATFORM"));
+    bench::per_run(200, [&] { form.Timer2Timer(); });
+    bench::print_cost("full redraw, sample spawns", bench::per_run(kRuns, [&] { form.Timer2Timer(); }));
+
+    std::string full = "50\r\n";
+    for (int k = 0; k < 50; ++k)
+        full += std::to_string(60 + 160 * (k % 5)) + "," + std::to_string(40 + 80 * (k / 5)) + ",1," +
+                std::to_string(k % 6) + ",0,\r\n";
+    runtime::replace_file("mobs_map_file01.prf", full);
+    ui::guarded([&] { form.Button1Click(); });
+    ui::guarded([&] { form.spawns.click_map(30, 20, form); });
+    bench::print_cost("full redraw, 50 spawns", bench::per_run(kRuns, [&] { form.Timer2Timer(); }));
+
+    QImage shown(450, 450, QImage::Format_RGB32);
+    bench::print_cost("showing the view (one paint of 450 x 450)",
+                      bench::per_run(kRuns, [&] { form.PaintBox1.widget()->render(&shown); }));
+
+    form.Timer1.set_enabled(true);
+    form.Timer2.set_enabled(true);
+    const double editor_share = bench::idle_cpu_share(idle_seconds);
+    bench::print_idle_shares(idle_seconds, "spawn editor", empty_share, editor_share);
+    return 0;
+}

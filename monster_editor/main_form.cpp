@@ -1,0 +1,100 @@
+#include "main_form.h"
+
+#include "monster_lists.h"
+#include "ui/application.h"
+#include "ui/text.h"
+
+namespace monster_editor {
+
+namespace {
+
+const ui::FormLook kLook{
+    QStringLiteral("Form1"), 416, 64, 628, 618, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    ui::colours::clBtnFace, ui::looks::kWindowFont,
+};
+
+}  // namespace
+
+TForm1::TForm1() : ui::TForm(kLook) {
+    type_form.set_items(ui::list_entries(kRanks));
+    type_form.set_item_index(0);
+    const std::vector<QString> ability_entries = ui::list_entries(abilities());
+    for (auto* box : ability_boxes()) box->set_items(ability_entries);
+    for (auto* box : {&type_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
+        box->set_item_height(looks::kComboEntryHeight);
+    ListBox1.widget()->setFont(font());
+
+    fields_ = {
+        {2, &model_form},    {3, &type_form, kRankOffset}, {4, &lvl_form},   {5, &xp_form},
+        {6, &gold_form},     {7, &id_loot_form},           {8, &hp_form},    {9, &defend_form},
+        {10, &miss_form},    {11, &attack_form},           {12, &attack_speed_form},
+        {13, &crit_form},    {14, &range_form},            {15, &speed_form},
+        {16, &abil_type1},   {17, &power1},                {18, &abil_type2}, {19, &power2},
+        {20, &abil_type3},   {21, &power3},                {22, &abil_type4}, {23, &power4},
+        {24, &abil_type5},   {25, &power5},
+    };
+
+    name_form.OnChange = [this] { Name_formChange(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    button_save.OnClick = [this] { button_saveClick(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    ListBox1.OnClick = [this] { ListBox1Click(); };
+
+    // Down the fields, along the ability rows, then the buttons and the list.
+    ui::set_tab_order({name_form.widget(), model_form.widget(), type_form.widget(), lvl_form.widget(),
+                       xp_form.widget(), gold_form.widget(), id_loot_form.widget(), hp_form.widget(),
+                       defend_form.widget(), miss_form.widget(), attack_form.widget(),
+                       attack_speed_form.widget(), crit_form.widget(), range_form.widget(),
+                       speed_form.widget(), abil_type1.widget(), power1.widget(), abil_type2.widget(),
+                       power2.widget(), abil_type3.widget(), power3.widget(), abil_type4.widget(),
+                       power4.widget(), abil_type5.widget(), power5.widget(), Button1.widget(),
+                       button_save.widget(), Button2.widget(), ListBox1.widget()});
+
+    ui::guarded([this] { FormCreate(); });
+}
+
+std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
+    return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};
+}
+
+TMonsterValues TForm1::window_values() const {
+    return {name_form.text(), ui::read_fields(fields_)};
+}
+
+void TForm1::loader() {
+    name_form.set_text(monsters.monster_names().name(monsters.current));
+    ui::show_fields(fields_, monsters.records, monsters.current);
+    for (int record = 1; record <= monsters.count(); ++record)
+        ListBox1.set_item(record - 1, ui::to_qstring(monsters.monster_names().name(record)));
+}
+
+void TForm1::FormCreate() {
+    for (auto* box : ability_boxes()) box->set_item_index(0);
+    monsters.current = 1;
+}
+
+void TForm1::Button1Click() {
+    monsters.load_monsters([this] { loader(); });
+}
+
+void TForm1::button_saveClick() { monsters.save_monsters(window_values()); }
+
+void TForm1::Button2Click() {
+    // A save that would be refused adds nothing either.
+    monsters.check_save_allowed();
+    monsters.add_monster();
+    button_saveClick();
+    Button1Click();
+}
+
+void TForm1::ListBox1Click() {
+    button_saveClick();
+    monsters.current = ListBox1.item_index() + 1;
+    loader();
+}
+
+void TForm1::Name_formChange() {
+    ui::rename_list_entry(ListBox1, monsters.current - 1, name_form.qtext());
+}
+
+}  // namespace monster_editor

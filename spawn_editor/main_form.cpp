@@ -1,0 +1,96 @@
+#include "main_form.h"
+
+#include "monster_kinds.h"
+#include "runtime/exceptions.h"
+#include "runtime/int_text.h"
+#include "runtime/random.h"
+#include "spawn_painting.h"
+#include "ui/application.h"
+#include "ui/colours.h"
+#include "ui/cursor.h"
+#include "ui/text.h"
+
+namespace spawn_editor {
+
+namespace {
+
+const ui::FormLook kLook{
+    QStringLiteral("Form1"), 302, 78, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
+    ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
+};
+
+constexpr int kMonsterEntryHeight = 13;
+constexpr int kTypedKindLimit = 15;
+constexpr std::int32_t kNudge = 5;
+
+}  // namespace
+
+TForm1::TForm1() : TForm(kLook) {
+    type_form1.set_items(monster_entries());
+    type_form1.set_item_height(kMonsterEntryHeight);
+    type_form1.set_max_length(kTypedKindLimit);
+
+    PaintBox1.OnClick = [this] { PaintBox1Click(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button4.OnClick = [this] { Button4Click(); };
+    Button5.OnClick = [this] { Button5Click(); };
+    Button6.OnClick = [this] { Button6Click(); };
+    Button7.OnClick = [this] { Button7Click(); };
+    count_form1.OnChange = [this] { count_form1Change(); };
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer2.OnTimer = [this] { Timer2Timer(); };
+
+    ui::guarded([this] { FormCreate(); });
+}
+
+void TForm1::FormCreate() { spawns = TSpawnList(); }
+
+QPoint TForm1::cursor_on_map() const { return ui::cursor_position() - client_origin(); }
+
+void TForm1::Timer1Timer() {
+    const QPoint cursor = cursor_on_map();
+    Edit1.set_text(runtime::int_to_str(spawn_units(cursor.x())));
+    Edit2.set_text(runtime::int_to_str(spawn_units(cursor.y())));
+    Edit4.set_text(runtime::int_to_str(spawns.count()));
+}
+
+void TForm1::Timer2Timer() { draw_spawn_map(PaintBox1.canvas(), ground, spawns, runtime::program_random()); }
+
+void TForm1::PaintBox1Click() {
+    const QPoint cursor = cursor_on_map();
+    spawns.click_map(cursor.x(), cursor.y(), *this);
+}
+
+void TForm1::Button1Click() { spawns.load_spawns(ui::to_ansi_for_reading(Edit3.qtext()), ground, *this); }
+
+void TForm1::Button3Click() { spawns.save_spawns(Edit3.text(), spawn_fields()); }
+
+void TForm1::Button2Click() { spawns.delete_spawn(*this); }
+
+void TForm1::Button4Click() { spawns.nudge_spawn(0, -kNudge); }
+
+void TForm1::Button5Click() { spawns.nudge_spawn(0, kNudge); }
+
+void TForm1::Button6Click() { spawns.nudge_spawn(-kNudge, 0); }
+
+void TForm1::Button7Click() { spawns.nudge_spawn(kNudge, 0); }
+
+void TForm1::count_form1Change() { spawns.count_text_changed(count_text()); }
+
+// A character that no 8-bit text holds makes the count no integer.
+std::string TForm1::count_text() const {
+    if (auto bytes = ui::try_to_ansi(count_form1.qtext())) return std::move(*bytes);
+    throw runtime::EConvertError(runtime::not_an_integer_message(count_form1.qtext().toStdString()));
+}
+
+TSpawnFields TForm1::spawn_fields() const { return {type_form1.item_index(), count_text(), CheckBox1.checked()}; }
+
+void TForm1::show_spawn_fields(const TSpawnFields& fields) {
+    type_form1.set_item_index(fields.kind);
+    count_form1.set_text(fields.count_text);
+    CheckBox1.set_checked(fields.guard);
+}
+
+}  // namespace spawn_editor

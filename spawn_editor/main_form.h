@@ -1,0 +1,88 @@
+#pragma once
+// The spawn editor's window: the map view on the left, with the ground of
+// the loaded map and every spawn redrawn ten times a second; the map number
+// with Load and Save, the selected spawn's kind, count and guard flag with
+// Delete, and the four nudge buttons on the right; the cursor position in
+// spawn units and the number of spawns below the map.
+
+#include "decor_editor/map_grid.h"
+#include "spawn_list.h"
+#include "ui/bevel.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/combo_box.h"
+#include "ui/edit.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/paint_box.h"
+#include "ui/scroll_bar.h"
+#include "ui/timer.h"
+
+#include <QPoint>
+
+#include <string>
+
+namespace spawn_editor {
+
+namespace looks {
+inline const ui::LabelLook kMapNumberLabel{{"MS Sans Serif", 16}};
+}  // namespace looks
+
+class TForm1 : public ui::TForm, public TSpawnControls {
+public:
+    TForm1();
+
+    TSpawnList spawns;
+    decor_editor::TMapGrid ground;
+
+    ui::TPaintBox PaintBox1{this, {0, 0, 450, 450}};
+    ui::TBevel Bevel2{this, {456, 24, 217, 65}};
+    ui::TLabel Label1{this, {464, 32, 65, 20}, QStringLiteral("Карта №"), looks::kMapNumberLabel};
+    ui::TEdit Edit3{this, {544, 32, 33, 21}, QStringLiteral("1")};
+    ui::TButton Button1{this, {464, 56, 75, 25}, QStringLiteral("Загрузить")};
+    ui::TButton Button3{this, {592, 56, 75, 25}, QStringLiteral("Сохранить")};
+    ui::TBevel Bevel1{this, {456, 96, 217, 57}};
+    ui::TComboBox type_form1{this, {464, 104, 145, 21}, QString()};
+    ui::TEdit count_form1{this, {616, 104, 49, 21}, QStringLiteral("0")};
+    ui::TCheckBox CheckBox1{this, {464, 128, 97, 17}, QStringLiteral("Стражник?")};
+    ui::TButton Button2{this, {600, 128, 75, 25}, QStringLiteral("Удалить")};
+    ui::TBevel Bevel3{this, {472, 288, 209, 129}};
+    ui::TButton Button4{this, {504, 296, 25, 25}, QStringLiteral("UP")};
+    ui::TButton Button6{this, {480, 320, 25, 25}, QStringLiteral("LF")};
+    ui::TButton Button7{this, {528, 320, 25, 25}, QStringLiteral("RG")};
+    ui::TButton Button5{this, {504, 344, 25, 25}, QStringLiteral("DN")};
+    ui::TScrollBar ScrollBar1{this, {560, 288, 121, 25}, {0, 255, 255, 0}};
+    ui::TScrollBar ScrollBar2{this, {560, 320, 121, 25}, {0, 255, 0, 0}};
+    ui::TScrollBar ScrollBar3{this, {560, 352, 121, 25}, {0, 255, 0, 0}};
+    ui::TButton Button8{this, {592, 384, 75, 25}, QStringLiteral("Перекрасить")};
+    ui::TEdit Edit1{this, {8, 456, 49, 21}, QStringLiteral("Edit1")};
+    ui::TEdit Edit2{this, {64, 456, 49, 21}, QStringLiteral("Edit1")};
+    ui::TEdit Edit4{this, {168, 456, 49, 21}, QStringLiteral("Edit1")};
+    ui::TTimer Timer1{this, 40};
+    ui::TTimer Timer2{this, 100};
+
+    void FormCreate();
+    void Timer1Timer();
+    void Timer2Timer();
+    void PaintBox1Click();
+    void Button1Click();
+    void Button3Click();
+    void Button2Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void count_form1Change();
+
+    // The three spawn controls, as the spawn list reads and sets them.
+    TSpawnFields spawn_fields() const override;
+    void show_spawn_fields(const TSpawnFields& fields) override;
+
+private:
+    // The mouse cursor's pixel on the map view, anywhere on the screen.
+    QPoint cursor_on_map() const;
+    // The count text as 8-bit bytes; EConvertError when it has no such form.
+    std::string count_text() const;
+};
+
+}  // namespace spawn_editor
