@@ -17,13 +17,6 @@ const ui::FormLook kLook{
     ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 
-template <std::size_t N>
-std::vector<QString> to_entries(const std::array<const char*, N>& texts) {
-    std::vector<QString> entries;
-    for (const char* text : texts) entries.push_back(QString::fromUtf8(text));
-    return entries;
-}
-
 }  // namespace
 
 TForm1::TForm1() : ui::TForm(kLook) {
@@ -31,12 +24,16 @@ TForm1::TForm1() : ui::TForm(kLook) {
 
     const std::array conditions{&cond_form1, &cond_form2, &cond_form3, &cond_form4, &cond_form5};
     const std::array actions{&action_form1, &action_form2, &action_form3, &action_form4, &action_form5};
-    for (ui::TComboBox* box : conditions) box->set_items(to_entries(kConditionKinds));
-    for (ui::TComboBox* box : actions) box->set_items(to_entries(kActionKinds));
-    for (ui::TComboBox* box : conditions) box->set_item_index(0);
-    for (ui::TComboBox* box : actions) box->set_item_index(0);
-    for (ui::TComboBox* box : conditions) box->set_item_height(looks::kComboEntryHeight);
-    for (ui::TComboBox* box : actions) box->set_item_height(looks::kComboEntryHeight);
+    const std::vector<QString> condition_kinds = ui::list_entries(kConditionKinds);
+    const std::vector<QString> action_kinds = ui::list_entries(kActionKinds);
+    for (std::size_t row = 0; row < 5; ++row) {
+        conditions[row]->set_items(condition_kinds);
+        actions[row]->set_items(action_kinds);
+        for (ui::TComboBox* box : {conditions[row], actions[row]}) {
+            box->set_item_index(0);
+            box->set_item_height(looks::kComboEntryHeight);
+        }
+    }
     ListBox1.widget()->setFont(font());
     Label14.widget()->setCursor(Qt::PointingHandCursor);
 

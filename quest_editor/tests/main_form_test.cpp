@@ -1,6 +1,7 @@
 #include "quest_editor/main_form.h"
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
+#include "test_support/save_faults.h"
 #include "test_support/working_folder.h"
 #include "ui/testing/window_test.h"
 
@@ -91,6 +92,7 @@ TEST_F(QuestWindow, StartsWithItsDesignedTexts) {
     EXPECT_EQ(form.size(), QSize(490 - 8, 563 - 27));
     EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.ListBox1.item_count(), 0);
+    EXPECT_EQ(form.ListBox1.item_index(), -1) << "selecting position 1 of an empty list selects nothing";
     EXPECT_EQ(form.name_form.qtext(), "ЫыblbI");
     EXPECT_EQ(form.tip_form.qtext(), "Memo1");
     EXPECT_EQ(form.button_save.caption(), "&Сохранить");
@@ -165,14 +167,31 @@ TEST_F(QuestWindow, LoadEmptiesTheListAndRefillsItWithNamesOneToFive) {
     EXPECT_EQ(form.quests.count(), 12);
 }
 
+TEST_F(QuestWindow, OnTwelveQuestsPlusAddsTheSixthEntryWhichSelectsQuestSix) {
+    write_quests(12);
+    load();
+    user::click(form.Button2);
+    EXPECT_EQ(form.quests.count(), 13);
+    EXPECT_EQ(list_entries(), kNames + QStringList{"!"});
+    user::select_entry(form.ListBox1, 5);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(form.quests.current, 6);
+    EXPECT_EQ(form.cond_id_form1.qtext(), "6") << "quest 6 of the file, not the added one";
+    EXPECT_EQ(form.action_var1.qtext(), "6");
+    const std::string attr = read_file("quest_attr.prf");
+    EXPECT_TRUE(attr.starts_with("13\r\n"));
+    EXPECT_TRUE(attr.ends_with("\r\n" + quest_line({}) + "\r\n")) << "the added quest, all zero";
+    EXPECT_NE(attr.find(quest_line({1, 12, 120, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 12})), std::string::npos)
+        << "quests 6 to 12 are written back";
+}
+
 TEST_F(QuestWindow, EachSelectionSavesAllThreeFilesFirst) {
     write_quests(8);
     load();
     // Every kind of field of quest 1.
     user::type_text(form.name_form, QStringLiteral(" у реки"));
     EXPECT_EQ(form.ListBox1.item(0), "Волки у реки");
-    form.tip_form.clear();
-    user::type_text(form.tip_form, QStringLiteral("Перебейте волков\nи возвращайтесь"));
+    user::replace_text(form.tip_form, QStringLiteral("Перебейте волков\nи возвращайтесь"));
     user::choose(form.cond_form1, 3);
     user::replace_text(form.cond_id_form1, QStringLiteral("$1F"));
     user::replace_text(form.cond_var1, QStringLiteral("-7"));
@@ -276,9 +295,16 @@ TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
             test_support::WorkingFolder folder;
             user::MessageRecorder messages;
             TForm1 form;
-            if (shown) form.show();
-            form.tip_form.set_text(c.typed);
-            form.button_saveClick();
+            if (shown) {
+                form.show();
+                user::replace_text(form.tip_form, c.typed);
+                user::click(form.button_save);
+            } else {
+                // No click reaches a window that is not on the screen: the
+                // text is set and saved from code.
+                form.tip_form.set_text(c.typed);
+                ui::guarded([&] { form.button_saveClick(); });
+            }
             EXPECT_EQ(messages.take_errors(), "");
             const std::string file = read_file("quest_tip.prf");
             stored[shown] = file.substr(0, file.find("\r\n"));
@@ -406,35 +432,47 @@ TEST_F(QuestWindow, ACharacterOutsideTheCodePageWritesNothing) {
     }
 }
 
-TEST_F(QuestWindow, MissingFilesOnLoad) {
+TEST_F(QuestWindow, ALoadThatStopsLeavesTheWindowAsItWasAndNothingToSaveOver) {
     const struct {
-        const char* missing;
-        QStringList list;     // afterwards, the list held "x" before
-        const char* records;  // what the table then holds of quest 1, field 2
-        int field;
+        const char* what;
+        const char* missing;  // a file of the two quests removed, or none
+        const char* records;  // else the quest file written in their place, or none
+        const char* message;
+        QStringList list;  // afterwards, the list held "ЫыblbIx" before
+        int count;         // the quest count afterwards
+        int field;         // and field 2 of quest 1
     } cases[] = {
-        {"quest_attr.prf", {"ЫыblbIx"}, "", 0},
-        {"quest_tip.prf", {"ЫыblbIx"}, "", 1},
-        {"quest_name.prf", {}, "", 1},
+        {"no quest file", "quest_attr.prf", nullptr, "File not found", {"ЫыblbIx"}, 0, 0},
+        {"a count that is not an integer", nullptr, "2 \r\n", "'2 ' is not a valid integer value", {"ЫыblbIx"}, 0, 0},
+        {"a field that is not an integer", nullptr, "2\r\n1,5,1,\r\n1,x,\r\n", "'x' is not a valid integer value",
+         {"ЫыblbIx"}, 2, 5},
+        {"no hints file", "quest_tip.prf", nullptr, "File not found", {"ЫыblbIx"}, 2, 1},
+        {"no names file", "quest_name.prf", nullptr, "File not found", {}, 2, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.missing);
+        SCOPED_TRACE(c.what);
         test_support::WorkingFolder fresh;
         TForm1 window;
         window.show();
         write_quests(2);
-        ::unlink(c.missing);
+        if (c.missing) ::unlink(c.missing);
+        if (c.records) write_file("quest_attr.prf", c.records);
         user::type_text(window.name_form, QStringLiteral("x"));
         user::click(window.Button1);
-        EXPECT_EQ(messages.take_errors(), "File not found");
+        EXPECT_EQ(messages.take_errors(), c.message);
         QStringList entries;
         for (int i = 0; i < window.ListBox1.item_count(); ++i) entries << window.ListBox1.item(i);
         EXPECT_EQ(entries, c.list);
         EXPECT_EQ(window.name_form.qtext(), "ЫыblbIx") << "the window is not refreshed";
+        EXPECT_EQ(window.tip_form.qtext(), "Memo1");
+        EXPECT_EQ(window.cond_id_form1.qtext(), "0");
+        EXPECT_EQ(window.quests.count(), c.count);
         EXPECT_EQ(window.quests.records.cell(1, 2), c.field);
         // What the window shows cannot be saved over the quests.
+        const test_support::FolderContents files = test_support::folder_contents();
         user::click(window.button_save);
         EXPECT_TRUE(messages.take_errors().startsWith("Сохранение отменено"));
+        EXPECT_EQ(test_support::folder_contents(), files);
     }
 }
 

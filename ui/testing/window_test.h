@@ -75,6 +75,8 @@ void press_backspace(TEdit& edit);                      // at the end of the tex
 void type_into(TComboBox& combo, const QString& text);  // replaces the edit line
 // Keystrokes at the end of a multi-line box; "\n" is the Enter key.
 void type_text(TMemo& memo, const QString& text);
+// Selects the whole box with the select-all key (Ctrl+A), then types.
+void replace_text(TMemo& memo, const QString& text);
 // Alt with the key that gives the letter in the active layout: Alt+С in a
 // Russian one, Alt+C in a Latin one. The focus stays where it is.
 void press_access_key(QWidget* focus, QChar letter);
