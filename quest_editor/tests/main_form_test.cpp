@@ -1,3 +1,4 @@
+#include "quest_lines.h"
 #include "quest_editor/main_form.h"
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 using quest_editor::TForm1;
+using quest_test::quest_line;
 using test_support::crlf;
 using test_support::exists;
 using test_support::read_file;
@@ -22,15 +24,6 @@ using test_support::write_file;
 namespace user = ui::testing;
 
 namespace {
-
-// A quest line of 30 fields, its first ones given.
-std::string quest_line(std::initializer_list<int> first) {
-    std::string line;
-    int written = 0;
-    for (int value : first) line += std::to_string(value) + ",", ++written;
-    for (; written < 30; ++written) line += "0,";
-    return line;
-}
 
 // count quests: quest q kills monster q, amount 10 q, and gives q
 // experience (its first action); five names and hints in Windows-1251.

@@ -1,3 +1,4 @@
+#include "quest_lines.h"
 #include "quest_editor/quest_table.h"
 #include "runtime/exceptions.h"
 #include "test_support/working_folder.h"
@@ -12,6 +13,7 @@ using quest_editor::TQuestTable;
 using quest_editor::TQuestValues;
 using quest_editor::TQuestView;
 using table_files::TFieldValue;
+using quest_test::quest_line;
 using test_support::crlf;
 using test_support::exists;
 using test_support::read_file;
@@ -21,15 +23,6 @@ namespace {
 
 std::size_t lines_of(const std::string& bytes) {
     return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
-}
-
-// A quest line of 30 fields, its first ones given.
-std::string quest_line(std::initializer_list<int> first) {
-    std::string line;
-    int written = 0;
-    for (int value : first) line += std::to_string(value) + ",", ++written;
-    for (; written < 30; ++written) line += "0,";
-    return line;
 }
 
 // Writes count quest lines (quest q begins with kind 1, id q) and five
