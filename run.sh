@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 
-PROGRAMS="item_editor item_editor_basic loot_editor monster_editor decor_editor spawn_editor stat_calculator"
+PROGRAMS="item_editor item_editor_basic loot_editor monster_editor quest_editor decor_editor spawn_editor stat_calculator"
 program="${1:-}"
 if [ -z "$program" ] || ! [[ " $PROGRAMS " == *" $program "* ]]; then
     echo "usage: ./run.sh PROGRAM [FOLDER]   (PROGRAM: ${PROGRAMS// /, })" >&2

@@ -11,6 +11,7 @@
 #include "loot_editor/main_form.h"
 #include "loot_editor/names_form.h"
 #include "monster_editor/main_form.h"
+#include "quest_editor/main_form.h"
 #include "spawn_editor/main_form.h"
 #include "stat_calculator/main_form.h"
 #include "ui/application.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
     measure("plain Qt, loot editor's kinds", plain_widgets_like_the_loot_editor, runs);
     measure("loot_editor", [] { return std::make_unique<LootEditorAtStart>(); }, runs);
     measure("monster_editor", [] { return std::make_unique<monster_editor::TForm1>(); }, runs);
+    measure("quest_editor", [] { return std::make_unique<quest_editor::TForm1>(); }, runs);
     measure("decor_editor", [] { return std::make_unique<decor_editor::TForm1>(); }, runs);
     measure("spawn_editor", [] { return std::make_unique<spawn_editor::TForm1>(); }, runs);
     measure("stat_calculator", [] { return std::make_unique<stat_calculator::TForm1>(); }, runs);

@@ -40,14 +40,15 @@ TForm1::TForm1() : ui::TForm(kLook) {
     Button2.OnClick = [this] { Button2Click(); };
     ListBox1.OnClick = [this] { ListBox1Click(); };
 
-    // Down the fields, along the ability rows, then the buttons and the list.
+    // The window's design order: down the fields, the five ability boxes,
+    // the five powers, then the buttons and the list.
     ui::set_tab_order({name_form.widget(), model_form.widget(), type_form.widget(), lvl_form.widget(),
                        xp_form.widget(), gold_form.widget(), id_loot_form.widget(), hp_form.widget(),
                        defend_form.widget(), miss_form.widget(), attack_form.widget(),
                        attack_speed_form.widget(), crit_form.widget(), range_form.widget(),
-                       speed_form.widget(), abil_type1.widget(), power1.widget(), abil_type2.widget(),
-                       power2.widget(), abil_type3.widget(), power3.widget(), abil_type4.widget(),
-                       power4.widget(), abil_type5.widget(), power5.widget(), Button1.widget(),
+                       speed_form.widget(), abil_type1.widget(), abil_type2.widget(), abil_type3.widget(),
+                       abil_type4.widget(), abil_type5.widget(), power1.widget(), power2.widget(),
+                       power3.widget(), power4.widget(), power5.widget(), Button1.widget(),
                        button_save.widget(), Button2.widget(), ListBox1.widget()});
 
     ui::guarded([this] { FormCreate(); });

@@ -77,15 +77,23 @@ void TForm1::Button6Click() { spawns.nudge_spawn(-kNudge, 0); }
 
 void TForm1::Button7Click() { spawns.nudge_spawn(kNudge, 0); }
 
-void TForm1::count_form1Change() { spawns.count_text_changed(count_text()); }
-
-// A character that no 8-bit text holds makes the count no integer.
-std::string TForm1::count_text() const {
-    if (auto bytes = ui::try_to_ansi(count_form1.qtext())) return std::move(*bytes);
-    throw runtime::EConvertError(runtime::not_an_integer_message(count_form1.qtext().toStdString()));
+void TForm1::count_form1Change() {
+    const TSpawnFields typed = spawn_fields();
+    if (!typed.count_is_8bit) typed.count();
+    spawns.count_text_changed(typed.count_text);
 }
 
-TSpawnFields TForm1::spawn_fields() const { return {type_form1.item_index(), count_text(), CheckBox1.checked()}; }
+// A character that no 8-bit text holds makes the count no integer.
+TSpawnFields TForm1::spawn_fields() const {
+    TSpawnFields fields{type_form1.item_index(), "", CheckBox1.checked()};
+    if (auto bytes = ui::try_to_ansi(count_form1.qtext())) {
+        fields.count_text = std::move(*bytes);
+    } else {
+        fields.count_text = count_form1.qtext().toStdString();
+        fields.count_is_8bit = false;
+    }
+    return fields;
+}
 
 void TForm1::show_spawn_fields(const TSpawnFields& fields) {
     type_form1.set_item_index(fields.kind);

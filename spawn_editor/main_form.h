@@ -81,8 +81,6 @@ public:
 private:
     // The mouse cursor's pixel on the map view, anywhere on the screen.
     QPoint cursor_on_map() const;
-    // The count text as 8-bit bytes; EConvertError when it has no such form.
-    std::string count_text() const;
 };
 
 }  // namespace spawn_editor

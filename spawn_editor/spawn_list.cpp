@@ -98,14 +98,21 @@ void TSpawnList::save_spawns(const std::string& map_number, const TSpawnFields& 
     save_guard_.loaded(file_name);
 }
 
+std::int32_t TSpawnFields::count() const {
+    if (!count_is_8bit) throw runtime::EConvertError(runtime::not_an_integer_message(count_text));
+    return runtime::str_to_int(count_text);
+}
+
+// The kind is stored before the count is read, so a count that is no
+// integer leaves the new kind in the spawn, and the guard flag as it was.
 void TSpawnList::store_fields(const TSpawnFields& fields) {
     if (selected_ == 0) {
-        runtime::str_to_int(fields.count_text);
+        fields.count();
         return;
     }
     TSpawn& target = spawn(selected_);
     target.mob_type = fields.kind;
-    target.mob_count = runtime::str_to_int(fields.count_text);
+    target.mob_count = fields.count();
     target.guard = fields.guard ? 1 : 0;
 }
 

@@ -36,13 +36,18 @@ struct TSpawn {
 };
 
 // What the window's three spawn controls hold: the position chosen in the
-// monster list (-1 for none), the count text as typed (8-bit), and whether
-// the guard box is ticked. Default values are the controls as designed,
-// shown while no spawn is selected.
+// monster list (-1 for none), the count text as typed, and whether the guard
+// box is ticked. Default values are the controls as designed, shown while no
+// spawn is selected.
 struct TSpawnFields {
     std::int32_t kind = -1;
+    // 8-bit; as typed in UTF-8 when it holds a character no 8-bit text holds.
     std::string count_text = "0";
     bool guard = false;
+    bool count_is_8bit = true;
+
+    // The count the text stands for; EConvertError when it is no integer.
+    std::int32_t count() const;
 
     friend bool operator==(const TSpawnFields&, const TSpawnFields&) = default;
 };

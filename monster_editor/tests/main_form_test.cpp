@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -93,6 +95,32 @@ TEST_F(MonsterWindow, StartsWithItsDesignedTexts) {
     EXPECT_EQ(form.monsters.current, 1);
     EXPECT_TRUE(form.name_form.widget()->hasFocus() || !form.isActiveWindow());
     EXPECT_EQ(form.button_save.caption(), "&Сохранить");
+}
+
+// The keyboard walks the controls in the order of the window's design:
+// down the fields, the five ability boxes, the five powers, the buttons
+// and the list, and round to the name again.
+TEST_F(MonsterWindow, TabGoesThroughTheControlsInTheirDesignedOrder) {
+    QApplication::setActiveWindow(&form);
+    std::vector<QWidget*> expected;
+    for (auto* edit : {&form.name_form, &form.model_form}) expected.push_back(edit->widget());
+    expected.push_back(form.type_form.widget());
+    for (auto* edit : {&form.lvl_form, &form.xp_form, &form.gold_form, &form.id_loot_form, &form.hp_form,
+                       &form.defend_form, &form.miss_form, &form.attack_form, &form.attack_speed_form,
+                       &form.crit_form, &form.range_form, &form.speed_form})
+        expected.push_back(edit->widget());
+    for (auto* box : abilities()) expected.push_back(box->widget());
+    for (auto* power : powers()) expected.push_back(power->widget());
+    for (auto* button : {&form.Button1, &form.button_save, &form.Button2}) expected.push_back(button->widget());
+    expected.push_back(form.ListBox1.widget());
+    expected.push_back(form.name_form.widget());
+    for (std::size_t stop = 0; stop < expected.size(); ++stop) {
+        QWidget* focus = QApplication::focusWidget();
+        // An editable combo box holds the focus in its edit line.
+        while (focus && focus->parentWidget() != &form) focus = focus->parentWidget();
+        ASSERT_EQ(focus, expected[stop]) << "tab stop " << stop;
+        user::press_key(QApplication::focusWidget(), Qt::Key_Tab);
+    }
 }
 
 TEST_F(MonsterWindow, RoadOfOneEdit) {
@@ -464,22 +492,39 @@ TEST_F(MonsterWindow, SavesBeforeTheFirstLoadNeverReplaceStoredMonsters) {
     EXPECT_EQ(read_file("mobs_name_file.prf"), names);
 }
 
-TEST_F(MonsterWindow, FilesBeyondTheTablesLimitsAreRefusedWhole) {
-    write_three_monsters();
-    user::click(form.Button1);
+// A records file whose count line is no integer, or lies outside 0 to
+// 100, is refused whole: nothing is read, the window keeps what it shows,
+// and no save may go over the file.
+TEST_F(MonsterWindow, ALoadStoppedAtTheCountLineChangesNothing) {
     std::string too_many = "101\r\n";
     for (int r = 0; r < 101; ++r) too_many += kBoss + "\r\n";
-    for (const std::string& file : {too_many, lines({"-1", kBoss})}) {
-        write_file("mobs_file.prf", file);
+    const struct {
+        const char* what;
+        std::string file;
+        QString message;  // the whole message, or a part naming the file
+    } cases[] = {
+        {"a count above 100", too_many, QStringLiteral("mobs_file.prf")},
+        {"a negative count", lines({"-1", kBoss}), QStringLiteral("mobs_file.prf")},
+        {"a blank after the count", lines({"1 ", kBoss}), QStringLiteral("'1 ' is not a valid integer value")},
+        {"letters for the count", lines({"x", kBoss}), QStringLiteral("'x' is not a valid integer value")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_three_monsters();
+        user::click(form.Button1);
+        user::replace_text(form.lvl_form, QStringLiteral("99"));
+        ASSERT_EQ(messages.take_errors(), "");
+        write_file("mobs_file.prf", c.file);
         user::click(form.Button1);
         const QString message = messages.take_errors();
-        EXPECT_TRUE(message.contains("mobs_file.prf")) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.message)) << message.toStdString();
         EXPECT_EQ(form.monsters.count(), 3);
         EXPECT_EQ(form.monsters.records.cell(1, 2), 2);
+        EXPECT_EQ(form.lvl_form.qtext(), "99") << "the window was not refreshed";
         EXPECT_EQ(list_entries().size(), 3);
         user::click(form.button_save);
         EXPECT_TRUE(refused(messages.take_errors()));
-        EXPECT_EQ(read_file("mobs_file.prf"), file);
+        EXPECT_EQ(read_file("mobs_file.prf"), c.file);
     }
 }
 

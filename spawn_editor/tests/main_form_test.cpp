@@ -435,10 +435,16 @@ TEST_F(SpawnEditorWindow, CountTextThatIsNotANumberBlocksClicksAndSave) {
     tick(w.Timer2);
     EXPECT_TRUE(messages.errors().isEmpty());
 
+    ui::testing::choose(w.type_form1, 9);
+    ui::testing::click(w.CheckBox1);
+    const TSpawn before_kind = w.spawns.spawn(1);
     type_count(QStringLiteral("ä"));
     EXPECT_EQ(messages.take_errors(), "'ä' is not a valid integer value") << "no 8-bit text holds it";
     ui::testing::click(w.Button3);
     EXPECT_EQ(messages.take_errors(), "'ä' is not a valid integer value");
+    EXPECT_EQ(w.spawns.spawn(1).mob_type, 9) << "the kind is stored before the count is read";
+    EXPECT_EQ(w.spawns.spawn(1).mob_count, before_kind.mob_count);
+    EXPECT_EQ(w.spawns.spawn(1).guard, before_kind.guard) << "the guard flag comes after the count";
     ui::testing::clear_text(w.count_form1);
     EXPECT_TRUE(messages.errors().isEmpty()) << "an empty text stores nothing";
     ui::testing::click(w.Button3);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -202,6 +203,32 @@ void press_key(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 void paste(QWidget* focus, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(focus_window(focus), Qt::Key_V, Qt::ControlModifier);
+}
+
+namespace {
+
+// Lines typed into a multi-line box, Enter between them.
+void type_lines(QWindow* window, const QString& text) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) QTest::keyClick(window, Qt::Key_Return);
+        type_keys(window, lines[i]);
+    }
+}
+
+}  // namespace
+
+void type_text(TMemo& memo, const QString& text) {
+    QWindow* window = focus_window(memo.widget());
+    memo.widget()->moveCursor(QTextCursor::End);
+    type_lines(window, text);
+}
+
+void replace_text(TMemo& memo, const QString& text) {
+    QWindow* window = focus_window(memo.widget());
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) QTest::keyClick(window, Qt::Key_Delete);
+    else type_lines(window, text);
 }
 
 namespace {

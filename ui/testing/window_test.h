@@ -17,6 +17,7 @@
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
+#include "ui/memo.h"
 #include "ui/paint_box.h"
 #include "ui/radio_button.h"
 #include "ui/value_list_editor.h"
@@ -73,6 +74,10 @@ void replace_text(TEdit& edit, const QString& text);   // selects all, types
 void clear_text(TEdit& edit);                           // deletes every character
 void press_backspace(TEdit& edit);                      // at the end of the text
 void type_into(TComboBox& combo, const QString& text);  // replaces the edit line
+// Keystrokes at the end of a multi-line box; "\n" is the Enter key.
+void type_text(TMemo& memo, const QString& text);
+// Selects the whole box with the select-all key (Ctrl+A), then types.
+void replace_text(TMemo& memo, const QString& text);
 // Alt with the key that gives the letter in the active layout: Alt+С in a
 // Russian one, Alt+C in a Latin one. The focus stays where it is.
 void press_access_key(QWidget* focus, QChar letter);

@@ -1,0 +1,151 @@
+#include "main_form.h"
+
+#include "quest_kinds.h"
+#include "runtime/exceptions.h"
+#include "ui/application.h"
+#include "ui/text.h"
+#include "window_icon.h"
+
+#include <array>
+
+namespace quest_editor {
+
+namespace {
+
+const ui::FormLook kLook{
+    QStringLiteral("Form1"), 0, 0, 490, 563, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
+    ui::colours::clBtnFace, ui::looks::kWindowFont,
+};
+
+}  // namespace
+
+TForm1::TForm1() : ui::TForm(kLook) {
+    setWindowIcon(quest_editor_icon());
+
+    const std::array conditions{&cond_form1, &cond_form2, &cond_form3, &cond_form4, &cond_form5};
+    const std::array actions{&action_form1, &action_form2, &action_form3, &action_form4, &action_form5};
+    const std::vector<QString> condition_kinds = ui::list_entries(kConditionKinds);
+    const std::vector<QString> action_kinds = ui::list_entries(kActionKinds);
+    for (std::size_t row = 0; row < 5; ++row) {
+        conditions[row]->set_items(condition_kinds);
+        actions[row]->set_items(action_kinds);
+        for (ui::TComboBox* box : {conditions[row], actions[row]}) {
+            box->set_item_index(0);
+            box->set_item_height(looks::kComboEntryHeight);
+        }
+    }
+    ListBox1.widget()->setFont(font());
+    Label14.widget()->setCursor(Qt::PointingHandCursor);
+
+    const std::array condition_ids{&cond_id_form1, &cond_id_form2, &cond_id_form3, &cond_id_form4, &cond_id_form5};
+    const std::array amounts{&cond_var1, &cond_var2, &cond_var3, &cond_var4, &cond_var5};
+    const std::array action_ids{&action_id_form1, &action_id_form2, &action_id_form3, &action_id_form4,
+                                &action_id_form5};
+    const std::array values{&action_var1, &action_var2, &action_var3, &action_var4, &action_var5};
+    for (int n = 1; n <= 5; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        const TQuestStepFields condition = condition_fields(n);
+        fields_.push_back({condition.kind, conditions[i]});
+        fields_.push_back({condition.id, condition_ids[i]});
+        fields_.push_back({condition.amount, amounts[i]});
+    }
+    for (int n = 1; n <= 5; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        const TQuestStepFields action = action_fields(n);
+        fields_.push_back({action.kind, actions[i]});
+        fields_.push_back({action.id, action_ids[i]});
+        fields_.push_back({action.amount, values[i]});
+    }
+
+    view_ = {
+        [this] { ListBox1.set_items({}); },
+        [this](const std::string& name) { ListBox1.add_item(ui::to_qstring(name)); },
+        [this](const std::string& hint) {
+            tip_form.set_text(ui::to_qstring(hint));
+            hint_as_read_ = hint;
+        },
+        [this](const std::string& name) { name_form.set_text(name); },
+        [this] { loader(); },
+    };
+
+    name_form.OnChange = [this] { name_formChange(); };
+    tip_form.OnChange = [this] { hint_as_read_.reset(); };
+    Button1.OnClick = [this] { Button1Click(); };
+    button_save.OnClick = [this] { button_saveClick(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    ListBox1.OnClick = [this] { ListBox1Click(); };
+    Label14.OnClick = [this] { Label14Click(); };
+
+    ui::set_tab_order({Button1.widget(), button_save.widget(), Button2.widget(), tip_form.widget(),
+                       cond_form1.widget(), cond_form2.widget(), cond_form3.widget(), cond_form4.widget(),
+                       cond_form5.widget(), cond_id_form1.widget(), cond_id_form2.widget(),
+                       cond_id_form3.widget(), cond_id_form4.widget(), cond_id_form5.widget(),
+                       cond_var1.widget(), cond_var2.widget(), cond_var3.widget(), cond_var4.widget(),
+                       cond_var5.widget(), action_form1.widget(), action_form2.widget(), action_form3.widget(),
+                       action_form4.widget(), action_form5.widget(), action_id_form1.widget(),
+                       action_id_form2.widget(), action_id_form3.widget(), action_id_form4.widget(),
+                       action_id_form5.widget(), action_var1.widget(), action_var2.widget(),
+                       action_var3.widget(), action_var4.widget(), action_var5.widget(), name_form.widget(),
+                       ListBox1.widget()});
+
+    ui::guarded([this] { FormCreate(); });
+}
+
+std::string TForm1::hint_to_store() const {
+    if (hint_as_read_) return *hint_as_read_;
+    // Only the lines that are stored need to be held by the code page.
+    const QStringList shown = tip_form.lines();
+    std::vector<std::string> lines;
+    for (qsizetype line = 0; line < shown.size() && line < kStoredHintLines; ++line)
+        lines.push_back(ui::to_ansi(shown[line]));
+    return hint_from_lines(lines);
+}
+
+TQuestValues TForm1::window_values() const {
+    // Every text is encoded here, before anything is stored or written.
+    return {ui::read_fields(fields_), name_form.text(), hint_to_store()};
+}
+
+void TForm1::loader() { ui::show_fields(fields_, quests.records, quests.current); }
+
+void TForm1::saver() { quests.store_quest(window_values()); }
+
+void TForm1::show_quest() { quests.show_quest(view_); }
+
+void TForm1::FormCreate() {
+    quests.current = 1;
+    ListBox1.set_item_index(1);
+}
+
+void TForm1::button_saveClick() {
+    saver();
+    quests.write_files();
+}
+
+void TForm1::Button1Click() { quests.load_quests(view_); }
+
+void TForm1::ListBox1Click() {
+    const int quest = ListBox1.item_index() + 1;
+    if (quest > TQuestTable::kCapacity) {
+        ListBox1.set_item_index(quests.current - 1);
+        throw runtime::ERefused("Квеста " + std::to_string(quest) + " быть не может: таблица вмещает " +
+                                std::to_string(TQuestTable::kCapacity) +
+                                " квестов. Ничего не сохранено и не изменено.");
+    }
+    button_saveClick();
+    quests.current = quest;
+    show_quest();
+}
+
+void TForm1::Button2Click() {
+    quests.add_quest();
+    ListBox1.add_item(QStringLiteral("!"));
+}
+
+void TForm1::name_formChange() {
+    ui::rename_list_entry(ListBox1, quests.current - 1, name_form.qtext());
+}
+
+void TForm1::Label14Click() { ui::show_credit(QStringLiteral("QuestEditor — редактор квестов")); }
+
+}  // namespace quest_editor
