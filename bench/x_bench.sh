@@ -1,24 +1,24 @@
 #!/usr/bin/env bash
 # Whole programs on a real X server beside an empty Qt window of the same
-# size: start-up time and peak memory of every program that is built, the
-# decoration editor's idle share of a processor beside an empty window with
+# size: start-up time and peak memory of every program that run.sh starts,
+# the map editors' idle share of a processor beside an empty window with
 # the same two timers, then the in-process benchmarks' figures.
 #
 #   bench/x_bench.sh [RUNS] [IDLE_SECONDS]      (defaults 10 and 5)
 #
 # Uses the X server of DISPLAY; without one it starts Xvfb (Debian package
-# xvfb) for the run. xdotool, when present, adds the idle figure of the
-# decoration editor with map 1 loaded.
+# xvfb) for the run. xdotool, when present, adds the idle figures of the
+# map editors with map 1 loaded.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
 RUNS="${1:-10}"
 IDLE_SECONDS="${2:-5}"
-# Every program of the suite; those not built yet are left out.
-PROGRAMS=(item_editor item_editor_basic decor_editor stat_calculator
-          loot_editor monster_editor quest_editor spawn_editor)
-IDLE_PROGRAM=decor_editor
-IDLE_CLICK=501,52  # the Load button: map 1
+# The programs are those that run.sh knows; those not built are left out.
+read -r -a PROGRAMS <<<"$(sed -n 's/^PROGRAMS="\(.*\)"$/\1/p' "$ROOT/run.sh")"
+[ ${#PROGRAMS[@]} -gt 0 ] || { echo "no PROGRAMS line in run.sh" >&2; exit 1; }
+# The map editors idle, and the window point of their Load button: map 1.
+IDLE_PROGRAMS=(decor_editor@501,52 spawn_editor@501,68)
 
 # Builds what is missing, keeping the build folder's settings.
 if [ -f "$BUILD/CMakeCache.txt" ]; then
@@ -60,9 +60,11 @@ if [ -z "${DISPLAY:-}" ]; then
     export DISPLAY=":$number"
 fi
 
-idle=()
-idle_binary="$(find_binary "$IDLE_PROGRAM")"
-[ -n "$idle_binary" ] && idle=(--idle-program "$idle_binary" --idle "$IDLE_SECONDS" --idle-click "$IDLE_CLICK")
+idle=(--idle "$IDLE_SECONDS")
+for entry in "${IDLE_PROGRAMS[@]}"; do
+    binary="$(find_binary "${entry%@*}")"
+    [ -n "$binary" ] && idle+=(--idle-program "$binary@${entry#*@}")
+done
 [ -n "$xserver_pid" ] && idle+=(--xserver-pid "$xserver_pid")
 
 "$BUILD/bench/x_start_bench" --empty "$BUILD/bench/empty_window" --runs "$RUNS" --folder "$folder" \
@@ -72,3 +74,4 @@ echo
 echo "in-process, offscreen:"
 "$BUILD/bench/startup_bench"
 "$BUILD/bench/decor_redraw_bench" "$IDLE_SECONDS"
+"$BUILD/bench/spawn_redraw_bench" "$IDLE_SECONDS"

@@ -10,15 +10,15 @@
 // printed with their ratio to the empty window's; a window with one
 // caption, the floor of any window that shows text, is printed beside.
 //
-// With --idle-program, the share of one processor that the window takes
-// while nobody uses it is measured over SECONDS, beside the empty window
-// with a 40 ms and a 100 ms timer that do nothing; when xdotool is at hand
-// it is measured again after a click at --idle-click X,Y (window
-// coordinates), and the X server's share is given too when its process id
-// is known.
+// For each --idle-program, the share of one processor that the window
+// takes while nobody uses it is measured over SECONDS, beside the empty
+// window of its size with a 40 ms and a 100 ms timer that do nothing; when
+// the program is given as PATH@X,Y and xdotool is at hand, it is measured
+// again after a click at X,Y (window coordinates). The X server's share is
+// given too when its process id is known.
 //
 // Usage: x_start_bench --empty PATH [--runs N] [--folder DIR]
-//            [--idle-program PATH] [--idle SECONDS] [--idle-click X,Y]
+//            [--idle-program PATH[@X,Y]]... [--idle SECONDS]
 //            [--xserver-pid PID] PROGRAM...
 // The X server is the one of DISPLAY.
 
@@ -311,33 +311,55 @@ std::optional<Share> idle_once(XServer& display, const std::vector<std::string>&
 }
 
 void print_share(const char* what, const Share& share, const Share* floor, pid_t server) {
-    std::printf("  %-40s %6.2f %%", what, share.program * 100);
+    std::printf("  %-50s %6.2f %%", what, share.program * 100);
     if (floor) std::printf(" %6.2fx", share.program / floor->program);
     else std::printf("        ");
     if (server) std::printf("    X server %6.2f %%", share.server * 100);
     std::printf("\n");
 }
 
-void compare_idling(XServer& display, const std::string& program, const std::string& empty,
-                    const std::string& folder, pid_t server, double seconds, const std::string& click) {
+// A program to watch idle, with the window point to click (X,Y) first,
+// if any: "PATH" or "PATH@X,Y".
+struct IdleProgram {
+    std::string path;
+    std::string click;
+};
+
+IdleProgram idle_program_of(const std::string& text) {
+    const auto at = text.find('@');
+    if (at == std::string::npos) return {text, {}};
+    return {text.substr(0, at), text.substr(at + 1)};
+}
+
+void compare_idling(XServer& display, const std::vector<IdleProgram>& programs, const std::string& empty,
+                    const std::string& folder, pid_t server, double seconds) {
     std::printf("idle, share of one processor over %.1f s:\n", seconds);
-    const auto first = start_once(display, {program}, folder);
-    if (!first) {
-        std::printf("  %s: no window mapped, left out\n", base_name(program).c_str());
-        return;
-    }
-    const auto floor = idle_once(display, empty_command(empty, first->size, "--timers"), folder, server, seconds);
-    const auto opened = idle_once(display, {program}, folder, server, seconds);
-    if (!floor || !opened) return;
-    print_share("empty Qt window, 40 ms and 100 ms timers", *floor, nullptr, server);
-    print_share((base_name(program) + " as it opens").c_str(), *opened, &*floor, server);
-    if (click.empty()) return;
-    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) {
-        std::printf("  (no xdotool: the window after a click at %s is left out)\n", click.c_str());
-        return;
-    }
-    if (const auto clicked = idle_once(display, {program}, folder, server, seconds, click)) {
-        print_share((base_name(program) + " after a click at " + click).c_str(), *clicked, &*floor, server);
+    const bool clicks = std::system("command -v xdotool >/dev/null 2>&1") == 0;
+    std::map<std::pair<int, int>, Share> floors;
+    for (const auto& [program, click] : programs) {
+        const auto first = start_once(display, {program}, folder);
+        if (!first) {
+            std::printf("  %s: no window mapped, left out\n", base_name(program).c_str());
+            continue;
+        }
+        if (!floors.count(first->size)) {
+            const auto floor = idle_once(display, empty_command(empty, first->size, "--timers"), folder, server, seconds);
+            if (!floor) continue;
+            floors[first->size] = *floor;
+            print_share(("empty Qt window " + size_text(first->size) + ", 40 ms and 100 ms timers").c_str(), *floor,
+                        nullptr, server);
+        }
+        const Share& floor = floors[first->size];
+        if (const auto opened = idle_once(display, {program}, folder, server, seconds))
+            print_share((base_name(program) + " as it opens").c_str(), *opened, &floor, server);
+        if (click.empty()) continue;
+        if (!clicks) {
+            std::printf("  (no xdotool: %s after a click at %s is left out)\n", base_name(program).c_str(),
+                        click.c_str());
+            continue;
+        }
+        if (const auto clicked = idle_once(display, {program}, folder, server, seconds, click))
+            print_share((base_name(program) + " after a click at " + click).c_str(), *clicked, &floor, server);
     }
 }
 
@@ -346,9 +368,10 @@ void compare_idling(XServer& display, const std::string& program, const std::str
 int main(int argc, char** argv) {
     int runs = 10;
     double idle_seconds = 5;
-    std::string folder = ".", empty, idle_program, idle_click;
+    std::string folder = ".", empty;
     pid_t server = 0;
     std::vector<std::string> programs;
+    std::vector<IdleProgram> idle_programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&]() -> std::string {
@@ -362,8 +385,7 @@ int main(int argc, char** argv) {
         else if (arg == "--idle") idle_seconds = std::atof(value().c_str());
         else if (arg == "--folder") folder = value();
         else if (arg == "--empty") empty = value();
-        else if (arg == "--idle-program") idle_program = value();
-        else if (arg == "--idle-click") idle_click = value();
+        else if (arg == "--idle-program") idle_programs.push_back(idle_program_of(value()));
         else if (arg == "--xserver-pid") server = static_cast<pid_t>(std::atoi(value().c_str()));
         else programs.push_back(arg);
     }
@@ -376,6 +398,6 @@ int main(int argc, char** argv) {
     XServer display;
     std::printf("X display %s, content folder %s\n", std::getenv("DISPLAY"), folder.c_str());
     if (!programs.empty()) compare_starts(display, programs, empty, runs, folder);
-    if (!idle_program.empty()) compare_idling(display, idle_program, empty, folder, server, idle_seconds, idle_click);
+    if (!idle_programs.empty()) compare_idling(display, idle_programs, empty, folder, server, idle_seconds);
     return 0;
 }
