@@ -51,6 +51,7 @@ void guarded(const std::function<void()>& handler) {
 TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(argc, argv) {
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
+    font_configuration_.wait();
     install_fonts();
     install_keyboard_rules(app_);
     guarded(runtime::finish_interrupted_saves);

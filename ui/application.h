@@ -7,6 +7,8 @@
 // signals and enter through guarded(), which runs the handler and hands the
 // message of any failure to the sink. No exception ever crosses a Qt frame.
 
+#include "font_configuration.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -42,6 +44,7 @@ public:
     int run();
 
 private:
+    FontConfigurationAhead font_configuration_;  // before Qt starts
     QApplication app_;
 };
 
