@@ -4,6 +4,7 @@
 #include "item_height.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -30,13 +31,52 @@ protected:
 
 }  // namespace
 
+void ComboBoxWidget::set_item_height(int pixels) {
+    item_height_ = pixels;
+    if (list_ready_) ui::set_item_height(view(), pixels);
+}
+
+void ComboBoxWidget::showPopup() {
+    if (!list_ready_) ready_list();
+    QComboBox::showPopup();
+}
+
+// The box's font goes to its list when the list is made; until then a
+// change of font is the plain widget's, and makes no list.
+void ComboBoxWidget::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange && !list_made()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+// The list lives in a frame of its own, a child of the box, made by the
+// first call of view().
+bool ComboBoxWidget::list_made() const {
+    for (const QObject* child : children())
+        if (child->isWidgetType() && static_cast<const QWidget*>(child)->isWindow()) return true;
+    return false;
+}
+
+void ComboBoxWidget::ready_list() {
+    QAbstractItemView* list = view();
+    list->window()->setFont(font());
+    list->setFont(font());
+    if (item_height_ > 0) ui::set_item_height(list, item_height_);
+    list_ready_ = true;
+}
+
 TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font)
     : TControl(parent, b), line_(new LineEditWidget), colour_(widget_->palette().color(QPalette::Base)) {
+    // The box completes nothing: a completer of the line's own keeps the
+    // box from making one over its entries, only to drop it (the line
+    // deletes the completers it owns when it is given none).
+    line_->setCompleter(new QCompleter(line_));
     widget_->setLineEdit(line_);
-    widget_->setInsertPolicy(QComboBox::NoInsert);
     widget_->setCompleter(nullptr);
+    widget_->setInsertPolicy(QComboBox::NoInsert);
     widget_->setFont(make_font(font));
-    widget_->view()->setFont(make_font(font));
     line_->installEventFilter(new SwallowReturn(widget_));
     show_text(text);
     QObject::connect(widget_, &QComboBox::activated, connections(), [this](int position) { user_chose(position); });
@@ -98,9 +138,7 @@ void TComboBox::set_item_index(int position) {
 
 QString TComboBox::qtext() const { return line_->text(); }
 
-void TComboBox::set_item_height(int pixels) {
-    ui::set_item_height(widget_->view(), pixels);
-}
+void TComboBox::set_item_height(int pixels) { widget_->set_item_height(pixels); }
 
 void TComboBox::set_colour(const QColor& colour) {
     colour_ = colour;

@@ -21,7 +21,33 @@
 
 namespace ui {
 
-class TComboBox : public TControl<QComboBox> {
+// A combo box whose drop-down list is made when it first opens, with the
+// box's font and the entry height asked for: a window of many boxes would
+// otherwise make every list as it opens.
+class ComboBoxWidget : public QComboBox {
+public:
+    explicit ComboBoxWidget(QWidget* parent) : QComboBox(parent) {}
+
+    // Entries of the list this many pixels high (0: the style's height).
+    void set_item_height(int pixels);
+    void showPopup() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // Whether the list has been made (by its first opening, or by Qt for a
+    // need of its own).
+    bool list_made() const;
+    // Makes the list if need be and gives it the box's font and the entry
+    // height.
+    void ready_list();
+
+    int item_height_ = 0;
+    bool list_ready_ = false;
+};
+
+class TComboBox : public TControl<ComboBoxWidget> {
 public:
     TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font = {});
 

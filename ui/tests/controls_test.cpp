@@ -5,6 +5,7 @@
 #include "ui/testing/window_test.h"
 #include "ui/text.h"
 
+#include <QAbstractItemView>
 #include <QTest>
 #include <QWidget>
 
@@ -73,6 +74,32 @@ TEST_F(Controls, ComboChoosingAndTyping) {
     ui::testing::type_into(combo, QStringLiteral("zz"));
     EXPECT_EQ(seen, (QList<int>{1, -1, -1, -1, -1, 0, -1, -1}));
     EXPECT_EQ(combo.item_count(), 2) << "typed text never becomes an entry";
+}
+
+// The drop-down list shows the entries in the box's font, each entry the
+// height asked for, however early or late the height was asked for.
+TEST_F(Controls, ComboListShowsTheBoxFontAtTheEntryHeight) {
+    for (const bool height_first : {true, false}) {
+        SCOPED_TRACE(height_first ? "height before the first opening" : "height after it");
+        QWidget own_window;
+        own_window.resize(200, 100);
+        TComboBox combo(&own_window, {0, 0, 150, 24}, QString(), FontLook{"MS Sans Serif", 13});
+        own_window.show();
+        combo.set_items({"alpha", "beta", "gamma"});
+        if (height_first) combo.set_item_height(16);
+        QComboBox* box = combo.widget();
+        QAbstractItemView* list = nullptr;
+        for (int opening = 1; opening <= 2; ++opening) {
+            ui::testing::click_at(box, QPoint(box->width() - 6, box->height() / 2));
+            list = box->view();
+            ASSERT_TRUE(list->isVisible());
+            EXPECT_EQ(list->font().pixelSize(), 13);
+            box->hidePopup();
+            if (!height_first) combo.set_item_height(16);
+        }
+        EXPECT_EQ(list->visualRect(list->model()->index(2, 0)).height(), 16);
+        EXPECT_EQ(list->visualRect(list->model()->index(2, 0)).top(), 32);
+    }
 }
 
 TEST_F(Controls, ComboColour) {
