@@ -49,13 +49,13 @@ void TForm1::FormCreate() {
     ListBox2.set_enabled(false);
 }
 
-QPoint TForm1::cursor_cell() const {
-    const QPoint offset = ui::cursor_position() - client_origin();
+QPoint TForm1::cell_at(QPoint cursor) const {
+    const QPoint offset = cursor - client_origin();
     return {cell_of_offset(offset.x()), cell_of_offset(offset.y())};
 }
 
 void TForm1::Timer1Timer() {
-    const QPoint cell = cursor_cell();
+    const QPoint cell = cell_at(ui::recent_cursor_position());
     Edit1.set_text(QString::number(cell.x()));
     Edit2.set_text(QString::number(cell.y()));
 }
@@ -68,7 +68,7 @@ void TForm1::Timer2Timer() {
 // cell under the cursor; the next redraw shows it. With the cursor off the
 // map by the time the click is handled, nothing changes.
 void TForm1::PaintBox1Click() {
-    const QPoint cell = cursor_cell();
+    const QPoint cell = cell_at(ui::cursor_position());
     if (!TMapGrid::contains(cell.x(), cell.y())) return;
     if (RadioButton1.checked()) decorations.at(cell.x(), cell.y()) = ListBox1.item_index();
     if (RadioButton2.checked()) ground.at(cell.x(), cell.y()) = ground_code_of_entry(ListBox2.item_index());

@@ -65,9 +65,9 @@ public:
     void Button2Click();
 
 private:
-    // Column and row of the map cell under the mouse cursor, anywhere on
-    // the screen.
-    QPoint cursor_cell() const;
+    // Column and row of the map cell under a screen position of the mouse
+    // cursor, anywhere on the screen.
+    QPoint cell_at(QPoint cursor) const;
     void enable_list_of_edit_mode();
     [[noreturn]] void refuse_save(const std::string& map_number, const std::string& file_name) const;
 

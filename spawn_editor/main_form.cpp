@@ -47,10 +47,10 @@ TForm1::TForm1() : TForm(kLook) {
 
 void TForm1::FormCreate() { spawns = TSpawnList(); }
 
-QPoint TForm1::cursor_on_map() const { return ui::cursor_position() - client_origin(); }
+QPoint TForm1::on_map(QPoint cursor) const { return cursor - client_origin(); }
 
 void TForm1::Timer1Timer() {
-    const QPoint cursor = cursor_on_map();
+    const QPoint cursor = on_map(ui::recent_cursor_position());
     Edit1.set_text(runtime::int_to_str(spawn_units(cursor.x())));
     Edit2.set_text(runtime::int_to_str(spawn_units(cursor.y())));
     Edit4.set_text(runtime::int_to_str(spawns.count()));
@@ -59,7 +59,7 @@ void TForm1::Timer1Timer() {
 void TForm1::Timer2Timer() { draw_spawn_map(PaintBox1.canvas(), ground, spawns, runtime::program_random()); }
 
 void TForm1::PaintBox1Click() {
-    const QPoint cursor = cursor_on_map();
+    const QPoint cursor = on_map(ui::cursor_position());
     spawns.click_map(cursor.x(), cursor.y(), *this);
 }
 

@@ -79,8 +79,9 @@ public:
     void show_spawn_fields(const TSpawnFields& fields) override;
 
 private:
-    // The mouse cursor's pixel on the map view, anywhere on the screen.
-    QPoint cursor_on_map() const;
+    // The pixel on the map view of a screen position of the mouse cursor,
+    // anywhere on the screen.
+    QPoint on_map(QPoint cursor) const;
 };
 
 }  // namespace spawn_editor

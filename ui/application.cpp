@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "cursor.h"
 #include "fonts.h"
 #include "keyboard.h"
 #include "runtime/exceptions.h"
@@ -54,6 +55,7 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     font_configuration_.wait();
     install_fonts();
     install_keyboard_rules(app_);
+    follow_cursor_events();
     guarded(runtime::finish_interrupted_saves);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/button.h"
 #include "ui/check_box.h"
 #include "ui/combo_box.h"
+#include "ui/cursor.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/list_box.h"
@@ -14,7 +15,12 @@
 #include "ui/testing/window_test.h"
 #include "ui/text.h"
 
+#include <QCursor>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -229,6 +235,49 @@ TEST_F(Input, ComboFillsAllItsEntriesAtOnceAndKeepsItsText) {
     EXPECT_EQ(combo.item_index(), -1);
     EXPECT_EQ(combo.qtext(), "entry 5");
     EXPECT_EQ(changes, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The cursor fields that timers refresh take the cursor's place from the
+// events that reach the windows while it is over one of them, in whole
+// pixels of the display; elsewhere, and for a click, they ask the display.
+TEST_F(Input, RecentCursorPositionFollowsTheWindowsEventsWhileTheCursorIsOverThem) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCursor::setPos(3000, 3000);  // off every window
+    const QPoint display = QCursor::pos();
+    QWindow* handle = window.windowHandle();
+    auto enter = [&](QPointF global) {
+        QEnterEvent event(handle->mapFromGlobal(global), handle->mapFromGlobal(global), global);
+        QCoreApplication::sendEvent(handle, &event);
+    };
+    auto move = [&](QPointF global) {
+        QMouseEvent event(QEvent::MouseMove, handle->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &event);
+    };
+    auto leave = [&] {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(handle, &event);
+    };
+    leave();  // of the place where the window opened under the cursor
+    EXPECT_EQ(recent_cursor_position(), display);
+    enter(QPointF(100.6, 50.2));
+    EXPECT_EQ(recent_cursor_position(), QPoint(100, 50));
+    EXPECT_EQ(cursor_position(), display) << "a click asks the display";
+    move(QPointF(120.9, -0.5));
+    EXPECT_EQ(recent_cursor_position(), QPoint(120, -1));
+    leave();
+    EXPECT_EQ(recent_cursor_position(), display);
+    move(QPointF(130, 60));
+    EXPECT_EQ(recent_cursor_position(), display) << "moves alone say nothing of where the cursor went after them";
+    enter(QPointF(140, 70));
+    EXPECT_EQ(recent_cursor_position(), QPoint(140, 70));
+    window.hide();
+    EXPECT_EQ(recent_cursor_position(), display);
 }
 
 }  // namespace
