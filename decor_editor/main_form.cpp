@@ -61,7 +61,10 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Timer2Timer() {
-    draw_decor_map(PaintBox1.canvas(), ground, decorations, tile_sheet, RadioButton1.checked());
+    ui::TCanvas& canvas = PaintBox1.canvas();
+    const bool show_decorations = RadioButton1.checked();
+    canvas.redraw(decor_map_inputs(ground, decorations, tile_sheet, show_decorations),
+                  [&] { draw_decor_map(canvas, ground, decorations, tile_sheet, show_decorations); });
 }
 
 // A click stores the code chosen in the list of the edit mode into the

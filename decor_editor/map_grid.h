@@ -29,6 +29,12 @@ public:
     std::int32_t& at(int x, int y);
     std::int32_t at(int x, int y) const;
 
+    // The cells as they lie in memory: two grids with the same bytes hold
+    // the same codes.
+    std::string_view bytes() const noexcept {
+        return {reinterpret_cast<const char*>(cells_.data()), sizeof cells_};
+    }
+
     friend bool operator==(const TMapGrid&, const TMapGrid&) = default;
 
 private:

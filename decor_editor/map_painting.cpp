@@ -46,4 +46,18 @@ void draw_decor_map(ui::TCanvas& canvas, const TMapGrid& ground, const TMapGrid&
     }
 }
 
+// The sheet's pixels by the key of their picture, which changes with them.
+std::string decor_map_inputs(const TMapGrid& ground, const TMapGrid& decorations, const ui::TBitmap& sheet,
+                             bool show_decorations) {
+    std::string inputs(1, show_decorations ? 'd' : 'g');
+    inputs.reserve(2 * ground.bytes().size() + 16);
+    inputs.append(ground.bytes());
+    if (show_decorations) {
+        inputs.append(decorations.bytes());
+        const qint64 sheet_key = sheet.picture().cacheKey();
+        inputs.append(reinterpret_cast<const char*>(&sheet_key), sizeof sheet_key);
+    }
+    return inputs;
+}
+
 }  // namespace decor_editor

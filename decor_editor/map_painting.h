@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace decor_editor {
 
@@ -42,5 +43,8 @@ void draw_decor_tile(ui::TCanvas& canvas, const ui::TBitmap& sheet, std::int32_t
 // ground of each cell, then, when decorations are shown, its decoration.
 void draw_decor_map(ui::TCanvas& canvas, const TMapGrid& ground, const TMapGrid& decorations,
                     const ui::TBitmap& sheet, bool show_decorations);
+// All that draw_decor_map reads, as bytes (see ui::TCanvas::redraw).
+std::string decor_map_inputs(const TMapGrid& ground, const TMapGrid& decorations, const ui::TBitmap& sheet,
+                             bool show_decorations);
 
 }  // namespace decor_editor

@@ -56,7 +56,11 @@ void TForm1::Timer1Timer() {
     Edit4.set_text(runtime::int_to_str(spawns.count()));
 }
 
-void TForm1::Timer2Timer() { draw_spawn_map(PaintBox1.canvas(), ground, spawns, runtime::program_random()); }
+void TForm1::Timer2Timer() {
+    ui::TCanvas& canvas = PaintBox1.canvas();
+    runtime::TRandomGenerator& random = runtime::program_random();
+    canvas.redraw(spawn_map_inputs(ground, spawns, random), [&] { draw_spawn_map(canvas, ground, spawns, random); });
+}
 
 void TForm1::PaintBox1Click() {
     const QPoint cursor = on_map(ui::cursor_position());

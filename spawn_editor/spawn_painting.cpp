@@ -58,4 +58,22 @@ void draw_spawn_map(ui::TCanvas& canvas, const decor_editor::TMapGrid& ground, c
     }
 }
 
+std::string spawn_map_inputs(const decor_editor::TMapGrid& ground, const TSpawnList& spawns,
+                             const runtime::TRandomGenerator& random) {
+    std::string inputs(ground.bytes());
+    const auto append = [&inputs](std::uint32_t value) {
+        inputs.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    append(random.seed());
+    append(static_cast<std::uint32_t>(spawns.selected()));
+    append(static_cast<std::uint32_t>(spawns.count()));
+    for (int i = 1; i <= spawns.count(); ++i) {
+        const TSpawn& spawn = spawns.spawn(i);
+        append(static_cast<std::uint32_t>(spawn.x));
+        append(static_cast<std::uint32_t>(spawn.y));
+        append(static_cast<std::uint32_t>(spawn.mob_count));
+    }
+    return inputs;
+}
+
 }  // namespace spawn_editor

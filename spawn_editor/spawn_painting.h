@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace spawn_editor {
 
@@ -39,5 +40,10 @@ std::optional<QColor> spawn_colour(std::int32_t mob_count, runtime::TRandomGener
 // without a colour of its own takes the brush colour set last.
 void draw_spawn_map(ui::TCanvas& canvas, const decor_editor::TMapGrid& ground, const TSpawnList& spawns,
                     runtime::TRandomGenerator& random);
+// All that draw_spawn_map reads, as bytes (see ui::TCanvas::redraw): the
+// generator's state among them, which the redraw moves on while a spawn
+// without monsters is on the map.
+std::string spawn_map_inputs(const decor_editor::TMapGrid& ground, const TSpawnList& spawns,
+                             const runtime::TRandomGenerator& random);
 
 }  // namespace spawn_editor

@@ -30,7 +30,27 @@ void TCanvas::settle() const {
 }
 
 void TCanvas::picture_changed_elsewhere() {
+    from_inputs_.reset();
     if (repeats_) repeats_->forget();
+}
+
+void TCanvas::redraw(std::string_view inputs, const std::function<void()>& painting) {
+    if (from_inputs_ && from_inputs_->brush_before == brush_ && from_inputs_->inputs == inputs) {
+        brush_ = from_inputs_->brush_after;
+        return;
+    }
+    from_inputs_.reset();
+    FromInputs redraw{std::string(inputs), brush_, {}};
+    redrawing_from_inputs_ = true;
+    try {
+        painting();
+    } catch (...) {
+        redrawing_from_inputs_ = false;
+        throw;
+    }
+    redrawing_from_inputs_ = false;
+    redraw.brush_after = brush_;
+    from_inputs_ = std::move(redraw);
 }
 
 void TCanvas::rectangle(int x1, int y1, int x2, int y2) {
@@ -63,6 +83,7 @@ const QImage& TCanvas::picture() const {
 }
 
 void TCanvas::perform(const CanvasOperation& operation) {
+    if (!redrawing_from_inputs_) from_inputs_.reset();
     if (repeats_) {
         if (!repeats_->in_redraw()) QTimer::singleShot(0, context_, [this] { end_redraw(); });
         if (repeats_->hold_back(operation)) return;

@@ -20,6 +20,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -42,6 +45,13 @@ public:
     // The picture was changed other than through the canvas (call settle
     // first).
     void picture_changed_elsewhere();
+
+    // A redraw made from inputs: all that painting reads, as bytes, and the
+    // brush colour it starts from. painting runs unless the last redraw
+    // made this way had the same inputs and nothing else has painted on
+    // the picture since: such a redraw would repeat that one exactly, and
+    // is skipped in whole, leaving the brush colour as it would.
+    void redraw(std::string_view inputs, const std::function<void()>& painting);
 
     QColor brush_colour() const { return brush_; }
     void set_brush_colour(const QColor& colour) { brush_ = colour; }
@@ -71,6 +81,13 @@ private:
     std::function<void(const QRect&)> changed_;
     QColor brush_ = Qt::white;
     std::unique_ptr<RepeatedRedraws> repeats_;
+    // The last redraw made from inputs, while nothing else has painted.
+    struct FromInputs {
+        std::string inputs;
+        QColor brush_before, brush_after;
+    };
+    std::optional<FromInputs> from_inputs_;
+    bool redrawing_from_inputs_ = false;
     QObject* context_ = nullptr;
     std::function<void()> redraw_ended_;
 };

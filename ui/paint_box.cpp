@@ -6,7 +6,7 @@
 namespace ui {
 
 PaintBoxWidget::PaintBoxWidget(QWidget* parent)
-    : Clickable(parent), canvas_(picture_, [this](const QRect& part) { changed_ |= part; }) {
+    : Clickable(parent), canvas_(picture_, [this](const QRect& part) { changed_.add(part); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.skip_repeated_redraws(this, [this] { show_changes(); });
 }
@@ -32,9 +32,9 @@ void PaintBoxWidget::lay_over(const QImage& layer, QPoint origin) {
 // One repaint for all that a redraw changed; a hidden widget drops it and
 // is painted whole when it is shown.
 void PaintBoxWidget::show_changes() {
-    if (changed_.isEmpty()) return;
-    update(changed_);
-    changed_ = QRect();
+    if (changed_.empty()) return;
+    update(changed_.region());
+    changed_.clear();
 }
 
 void PaintBoxWidget::paintEvent(QPaintEvent* event) {

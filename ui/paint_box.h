@@ -5,6 +5,7 @@
 // that repeats the one before changes nothing and is not shown at all.
 
 #include "canvas.h"
+#include "changed_parts.h"
 #include "click.h"
 #include "control.h"
 
@@ -37,7 +38,7 @@ private:
 
     QImage picture_;
     TCanvas canvas_;
-    QRect changed_;  // by the redraw in progress
+    ChangedParts changed_;  // by the redraw in progress
 };
 
 class TPaintBox : public TControl<PaintBoxWidget> {

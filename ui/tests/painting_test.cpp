@@ -3,6 +3,7 @@
 #include "ui/bitmap.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
+#include "ui/changed_parts.h"
 #include "ui/form_canvas.h"
 #include "ui/paint_box.h"
 #include "ui/radio_button.h"
@@ -189,6 +190,34 @@ TEST(Bitmap, LoadFailuresKeepTheEarlierPicture) {
             EXPECT_STREQ(e.what(), c.message);
         }
         EXPECT_EQ(bitmap.pixel(2, 1), kRed);
+    }
+}
+
+// What a redraw changed is shown again in whole, two places far apart as
+// two, a row of neighbouring cells as one, and very many places in a few
+// rectangles.
+TEST(ChangedParts, CoverEveryChangeAndLittleBeside) {
+    struct Case { const char* what; std::vector<QRect> parts; int most_rectangles; };
+    std::vector<QRect> row, scattered;
+    for (int x = 0; x < 450; x += 15) row.emplace_back(x, 30, 15, 15);
+    for (int i = 0; i < 40; ++i) scattered.emplace_back(i * 37 % 400, i * 53 % 400, 4, 4);
+    const Case cases[] = {
+        {"two places far apart", {QRect(0, 0, 12, 12), QRect(300, 200, 12, 12)}, 2},
+        {"a row of cells", row, 1},
+        {"one inside another", {QRect(0, 0, 50, 50), QRect(10, 10, 5, 5)}, 1},
+        {"very many places", scattered, 16},
+    };
+    ChangedParts apart;
+    apart.add(QRect(0, 0, 12, 12));
+    apart.add(QRect(300, 200, 12, 12));
+    EXPECT_FALSE(apart.region().contains(QPoint(150, 100))) << "nothing between two places far apart";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChangedParts changed;
+        for (const QRect& part : c.parts) changed.add(part);
+        const QRegion shown = changed.region();
+        for (const QRect& part : c.parts) EXPECT_TRUE(shown.contains(part)) << part.x() << ", " << part.y();
+        EXPECT_LE(shown.rectCount(), c.most_rectangles);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
@@ -163,6 +164,50 @@ TEST(RepeatedRedraws, PictureIsWhatPaintingEveryOperationGives) {
             EXPECT_EQ(paints > 0, c.paints[i]);
         }
     }
+}
+
+// A redraw from inputs runs unless it would repeat the last one made that
+// way: the same inputs, the same brush colour to start from, and nothing
+// painted beside those redraws since. Skipped, it leaves the brush colour
+// the redraw would have left.
+TEST(RedrawFromInputs, RunsUnlessItWouldRepeatTheLastOne) {
+    struct Turn { const char* what; std::function<void(TCanvas&)> before; const char* inputs; bool runs; };
+    const Turn steps[] = {
+        {"the first, from the white brush", {}, "a", true},
+        {"the same inputs from the brush colour the first left", {}, "a", true},
+        {"the same inputs from the same colour", {}, "a", false},
+        {"other inputs", {}, "b", true},
+        {"the same again", {}, "b", false},
+        {"another brush colour to start from", [](TCanvas& c) { c.set_brush_colour(kGreen); }, "b", true},
+        {"from the colour that one left", {}, "b", true},
+        {"the same again", {}, "b", false},
+        {"a painting beside the redraws", [](TCanvas& c) { c.rectangle(0, 0, 5, 5); }, "b", true},
+        {"the same again", {}, "b", false},
+        {"the picture changed elsewhere", [](TCanvas& c) { c.picture_changed_elsewhere(); }, "b", true},
+        {"inputs as long, one byte other", {}, "c", true},
+    };
+    QObject context;
+    QImage picture = grey_picture();
+    TCanvas canvas(picture);
+    canvas.skip_repeated_redraws(&context, {});
+    for (const Turn& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.before) step.before(canvas);
+        bool ran = false;
+        canvas.redraw(step.inputs, [&] {
+            ran = true;
+            canvas.rectangle(10, 10, 20, 20);
+            canvas.set_brush_colour(kRed);
+        });
+        EXPECT_EQ(ran, step.runs);
+        EXPECT_EQ(canvas.brush_colour(), kRed);
+        QCoreApplication::processEvents();
+    }
+    // A redraw that fails part of the way is no redraw to repeat.
+    EXPECT_THROW(canvas.redraw("d", [] { throw std::runtime_error("stopped"); }), std::runtime_error);
+    bool ran = false;
+    canvas.redraw("d", [&] { ran = true; });
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
