@@ -2,7 +2,7 @@
 // The system's font configuration read ahead, on a thread of its own,
 // while Qt starts and connects to the display. Qt reads it when the first
 // font is asked for, and reading it (dozens of configuration files) takes
-// about as long as all the rest of opening an empty window.
+// about a quarter of the time an empty window takes to open.
 
 #include <thread>
 
