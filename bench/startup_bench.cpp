@@ -1,7 +1,9 @@
 // How fast each program's window opens and how much memory it takes,
 // beside an empty Qt window of the same size, in one run: the time from
-// creating the window to the end of its first paint, and the growth of
-// the process's resident memory for one window kept open.
+// creating the window to the end of its first paint, and the heap memory
+// that one window kept open holds. (Resident memory would read 0 here once
+// the heap reuses what earlier openings freed; bench/x_bench.sh measures
+// whole processes.)
 //
 // Usage: startup_bench [RUNS]   (default 20; offscreen platform unless
 // QT_QPA_PLATFORM says otherwise)
@@ -16,6 +18,8 @@
 #include "stat_calculator/main_form.h"
 #include "ui/application.h"
 
+#include <malloc.h>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
@@ -28,7 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -109,23 +112,23 @@ struct LootEditorAtStart : loot_editor::TForm1 {
     loot_editor::TForm2 names{*this};
 };
 
-long resident_kib() {
-    std::ifstream statm("/proc/self/statm");
-    long pages_total = 0, pages_resident = 0;
-    statm >> pages_total >> pages_resident;
-    return pages_resident * 4;
+// Bytes handed out by the heap and not yet freed, small blocks and
+// mapped ones.
+long heap_in_use_kib() {
+    const struct mallinfo2 heap = ::mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
 }
 
 void measure(const char* name, const WindowFactory& make, int runs) {
     open_seconds(make);  // the first opening loads fonts and styles once
     double total = 0;
     for (int i = 0; i < runs; ++i) total += open_seconds(make);
-    const long before = resident_kib();
+    const long before = heap_in_use_kib();
     auto kept = make();
     kept->show();
     QCoreApplication::processEvents();
-    const long grown = resident_kib() - before;
-    std::printf("  %-30s %8.2f ms to first paint %8ld KiB resident\n", name, total / runs * 1e3, grown);
+    const long held = heap_in_use_kib() - before;
+    std::printf("  %-30s %8.2f ms to first paint %8ld KiB of heap held\n", name, total / runs * 1e3, held);
 }
 
 }  // namespace
