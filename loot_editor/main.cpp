@@ -1,15 +1,13 @@
-// The loot editor: the main window and, hidden until it is asked for, the
-// loot names window.
+// The loot editor: the main window, which makes the loot names window when
+// it is first asked for.
 
 #include "main_form.h"
-#include "names_form.h"
 #include "ui/application.h"
 
 int main(int argc, char** argv) {
     ui::TApplication app(argc, argv, QStringLiteral("LootEditor"));
     app.keep_captions_as_designed();
     loot_editor::TForm1 form1;
-    loot_editor::TForm2 form2(form1);
     form1.show();
     return app.run();
 }

@@ -16,6 +16,7 @@
 #include "ui/record_binding.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace loot_editor {
@@ -30,6 +31,7 @@ constexpr int row_top(int row) { return 80 + 24 * (row - 1); }
 class TForm1 : public ui::TForm {
 public:
     TForm1();
+    ~TForm1() override;
 
     TItemChoices items;
     TLootTable loots;
@@ -91,7 +93,9 @@ public:
     const std::array<ui::TComboBox*, kPairs>& item_selectors() const { return item_selectors_; }
     const std::array<ui::TEdit*, kPairs>& chance_fields() const { return chance_fields_; }
 
-    // The names window that "Редактор названий" opens.
+    // The names window that "Редактор названий" opens: the one made for
+    // this window, else one that this window makes when it is first asked
+    // for, and keeps for the rest of the run.
     void set_names_window(TForm2* names_window) { names_window_ = names_window; }
 
     // Copies loot current into the controls.
@@ -115,6 +119,7 @@ private:
     std::array<ui::TEdit*, kPairs> chance_fields_;
     std::vector<ui::TFieldBinding> fields_;
     TForm2* names_window_ = nullptr;
+    std::unique_ptr<TForm2> own_names_window_;
 };
 
 }  // namespace loot_editor

@@ -1,6 +1,6 @@
 #pragma once
-// What the loot editor's window tests share: both windows started as the
-// program starts them, in a folder of their own, and small fixture files.
+// What the loot editor's window tests share: both windows started, in a
+// folder of their own, and small fixture files.
 
 #include "loot_editor/main_form.h"
 #include "loot_editor/names_form.h"
@@ -57,8 +57,9 @@ inline void write_fixture() {
 
 class LootWindows : public ::testing::Test {
 protected:
-    // Starts the program: the main window with its creation, the names
-    // window hidden.
+    // Starts the program: the main window with its creation, and its
+    // names window made already, hidden (the program makes it on its first
+    // opening, which NamesWindowOfTheProgram tests).
     void start() {
         form = std::make_unique<TForm1>();
         form2 = std::make_unique<TForm2>(*form);

@@ -1,6 +1,10 @@
 #include "loot_window.h"
 
+#include <QApplication>
+
 #include <unistd.h>
+
+#include <vector>
 
 namespace loot_editor::testing {
 namespace {
@@ -138,6 +142,39 @@ TEST_F(NamesWindow, NamesTheUserDidNotEditAreWrittenBackByteForByte) {
     for (int row = 6; row <= 22; ++row) expected += "\r\n";
     expected += "!\r\n!\r\n!\r\n";
     EXPECT_EQ(read_file("loot_name_file.cer"), expected);
+}
+
+// The program starts without the names window: the main window makes it
+// when it is first asked for, and opens that one again afterwards.
+TEST(NamesWindowOfTheProgram, IsMadeOnTheFirstOpeningAndKeptForTheRun) {
+    test_support::WorkingFolder folder;
+    user::MessageRecorder messages;
+    write_fixture();
+    TForm1 form;
+    form.show();
+    const auto names_windows = [] {
+        std::vector<TForm2*> found;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* names = dynamic_cast<TForm2*>(window)) found.push_back(names);
+        return found;
+    };
+    EXPECT_TRUE(names_windows().empty());
+
+    user::click(form.Button3);
+    ASSERT_EQ(messages.take_errors(), "");
+    ASSERT_EQ(names_windows().size(), 1u);
+    TForm2* names = names_windows().front();
+    EXPECT_TRUE(names->isVisible());
+    EXPECT_EQ(names->pos(), QPoint(641, 263));
+    EXPECT_EQ(names->name_edit.value(1), "Волк");
+    user::type_into_value(names->name_edit, 30, QStringLiteral("не читается из файла"));
+
+    names->close();
+    user::click(form.Button3);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(names_windows(), std::vector<TForm2*>{names});
+    EXPECT_TRUE(names->isVisible());
+    EXPECT_EQ(names->name_edit.value(30), "не читается из файла") << "the rows are those of the same window";
 }
 
 }  // namespace
