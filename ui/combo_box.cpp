@@ -5,8 +5,10 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -28,6 +30,18 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// A completer that no box keeps: a line that has one when it is given to a
+// box keeps the box from making a completer over its entries. The line
+// lets go of it when it is given none, and does not delete it, as it is not
+// the line's own; every box borrows the same one while it is made. (Making
+// a completer of its own for each box, only to delete it, took a third of
+// the time a box takes to make.)
+QCompleter* placeholder_completer() {
+    static QPointer<QCompleter> completer;
+    if (!completer) completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
 
 }  // namespace
 
@@ -69,10 +83,8 @@ void ComboBoxWidget::ready_list() {
 
 TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font)
     : TControl(parent, b), line_(new LineEditWidget), colour_(widget_->palette().color(QPalette::Base)) {
-    // The box completes nothing: a completer of the line's own keeps the
-    // box from making one over its entries, only to drop it (the line
-    // deletes the completers it owns when it is given none).
-    line_->setCompleter(new QCompleter(line_));
+    // The box completes nothing.
+    line_->setCompleter(placeholder_completer());
     widget_->setLineEdit(line_);
     widget_->setCompleter(nullptr);
     widget_->setInsertPolicy(QComboBox::NoInsert);

@@ -76,6 +76,21 @@ TEST_F(Controls, ComboChoosingAndTyping) {
     EXPECT_EQ(combo.item_count(), 2) << "typed text never becomes an entry";
 }
 
+// No box completes what is typed, neither the first one made nor those
+// made after it.
+TEST_F(Controls, CombosCompleteNothing) {
+    TComboBox first(&window, {0, 0, 150, 24}, QString());
+    TComboBox second(&window, {0, 30, 150, 24}, QString());
+    window.show();
+    for (TComboBox* combo : {&first, &second}) {
+        combo->set_items({"alpha", "beta"});
+        EXPECT_EQ(combo->widget()->completer(), nullptr);
+        ui::testing::type_into(*combo, QStringLiteral("al"));
+        EXPECT_EQ(combo->qtext(), "al");
+        EXPECT_EQ(combo->item_index(), -1);
+    }
+}
+
 // The drop-down list shows the entries in the box's font, each entry the
 // height asked for, however early or late the height was asked for.
 TEST_F(Controls, ComboListShowsTheBoxFontAtTheEntryHeight) {
