@@ -1,9 +1,8 @@
 #pragma once
 // The system's font configuration read ahead, on a thread of its own,
 // while Qt starts and connects to the display. Qt reads it when the first
-// font is asked for, and reading it (dozens of configuration files, 6.5 ms
-// of processor time here) takes about a quarter of the time an empty window
-// takes to open.
+// font is asked for, and reading it (dozens of configuration files) takes
+// about a quarter of the time an empty window takes to open.
 
 #include <thread>
 
