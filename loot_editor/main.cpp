@@ -7,7 +7,6 @@
 
 int main(int argc, char** argv) {
     ui::TApplication app(argc, argv, QStringLiteral("LootEditor"));
-    app.keep_captions_as_designed();
     loot_editor::TForm1 form1;
     loot_editor::TForm2 form2(form1);
     form1.show();
