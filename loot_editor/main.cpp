@@ -6,7 +6,6 @@
 
 int main(int argc, char** argv) {
     ui::TApplication app(argc, argv, QStringLiteral("LootEditor"));
-    app.keep_captions_as_designed();
     loot_editor::TForm1 form1;
     form1.show();
     return app.run();

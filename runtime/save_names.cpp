@@ -1,5 +1,6 @@
 #include "save_names.h"
 
+#include <cctype>
 #include <cstdio>
 #include <random>
 #include <unistd.h>
@@ -18,8 +19,22 @@ std::string save_work_name(const std::string& token, const std::string& part) {
     return std::string(kSaveWorkPrefix) + token + "." + part;
 }
 
+namespace {
+
+// ".saving-" and the six letters or digits that mkstemp put in place of XXXXXX.
+bool is_earlier_builds_work_name(std::string_view name) {
+    constexpr std::string_view prefix = ".saving-";
+    if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) return false;
+    for (const char c : name.substr(prefix.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+}  // namespace
+
 bool is_save_work_name(std::string_view name) {
-    return name.starts_with(kSaveWorkPrefix) && name.size() > kSaveWorkPrefix.size();
+    return (name.starts_with(kSaveWorkPrefix) && name.size() > kSaveWorkPrefix.size()) ||
+           is_earlier_builds_work_name(name);
 }
 
 }  // namespace runtime

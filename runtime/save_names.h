@@ -7,6 +7,9 @@
 //   ".save-in-progress.<save>.<n>"           new content of the save's n-th file
 //   ".save-in-progress.<save>.<n>.copy"      the same for a file rewritten in place
 //   ".save-in-progress.<save>.journal"       the journal while it is written
+//
+// Earlier builds wrote a file's new content under ".saving-" and six letters
+// or digits, and a killed save left it for good; those count as work too.
 
 #include <string>
 #include <string_view>
@@ -23,7 +26,7 @@ std::string new_save_token();
 std::string save_work_name(const std::string& token, const std::string& part);
 
 // Whether a name in a folder is a piece of some save's work (the journal
-// itself excluded).
+// itself excluded), this build's or an earlier one's.
 bool is_save_work_name(std::string_view name);
 
 }  // namespace runtime

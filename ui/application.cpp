@@ -51,17 +51,14 @@ void guarded(const std::function<void()>& handler) {
 
 TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(argc, argv) {
     QApplication::setApplicationName(title);
-    QApplication::setApplicationDisplayName(title);
+    // A window's caption is its own, as designed: with an empty display name
+    // the platform appends nothing to it. Message boxes bear the name.
+    QApplication::setApplicationDisplayName(QStringLiteral(""));
     font_configuration_.wait();
     install_fonts();
     install_keyboard_rules(app_);
     follow_cursor_events();
     guarded(runtime::finish_interrupted_saves);
-}
-
-void TApplication::keep_captions_as_designed() {
-    // Captions end with an empty display name, so nothing is appended.
-    QApplication::setApplicationDisplayName(QStringLiteral(""));
 }
 
 int TApplication::run() { return QApplication::exec(); }

@@ -38,9 +38,6 @@ void guarded(const std::function<void()>& handler);
 class TApplication {
 public:
     TApplication(int& argc, char** argv, const QString& title);
-    // For a program of several windows: the platform adds the title to no
-    // window's caption, so each shows its own; message boxes still bear it.
-    void keep_captions_as_designed();
     int run();
 
 private:

@@ -288,15 +288,17 @@ TEST(SaveRecovery, ASaveClearsStaleWorkButNotWhatARunningSaveHolds) {
     write_file(".save-in-progress.1-aa.1", "stale");
     write_file(".save-in-progress.1-aa.journal", "stale");
     write_file(".save-in-progress.2-bb.1", "held");
+    write_file(".saving-Ab3x9Z", "left by a killed save of an earlier build");
+    write_file(".saving-notes", "someone's own file");
     // Another save's lock: a different open file of the same process is
     // locked out like another process.
     const int held = ::open(".save-in-progress.2-bb.1", O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     runtime::replace_file("a.prf", "new");
-    EXPECT_EQ(list_folder(), ".save-in-progress.2-bb.1 a.prf");
+    EXPECT_EQ(list_folder(), ".save-in-progress.2-bb.1 .saving-notes a.prf");
     ::close(held);
     runtime::finish_interrupted_saves();
-    EXPECT_EQ(list_folder(), "a.prf");
+    EXPECT_EQ(list_folder(), ".saving-notes a.prf");
 }
 
 TEST(SaveTransaction, WaitsForAnotherProgramsSaveInTheSameFolder) {

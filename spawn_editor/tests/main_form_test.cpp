@@ -516,15 +516,29 @@ TEST_F(SpawnEditorWindow, FailedSaveLeavesTheEarlierFile) {
     EXPECT_TRUE(read_file("mobs_map_file01.prf").starts_with("13\r\n"));
 }
 
-TEST_F(SpawnEditorWindow, MapNumberLeadingOutOfTheFolderIsRefused) {
+// A map number that leads out of the folder, or that holds a character no
+// file name of the folder can bear, reads nothing and writes nothing.
+TEST_F(SpawnEditorWindow, MapNumberNoSpawnFileCanBearIsRefused) {
+    struct Case {
+        QString number;
+        const char* on_load;
+        const char* on_save;
+    };
+    const Case cases[] = {
+        {QStringLiteral("../1"), "Номер карты не может содержать", "Номер карты не может содержать"},
+        {QStringLiteral("..\\1"), "Номер карты не может содержать", "Номер карты не может содержать"},
+        {QStringLiteral("1ä"), "Файл не прочитан: в «1ä» есть символ «ä» (U+00E4)", "Символ «ä» (U+00E4) нельзя записать"},
+    };
     TForm1& w = start();
     const std::string files = test_support::list_folder();
-    for (const QString& number : {QStringLiteral("../1"), QStringLiteral("..\\1")}) {
-        SCOPED_TRACE(number.toStdString());
-        load(number);
-        EXPECT_TRUE(messages.take_errors().startsWith("Номер карты не может содержать"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number.toStdString());
+        load(c.number);
+        const QString on_load = messages.take_errors();
+        EXPECT_TRUE(on_load.startsWith(QString::fromUtf8(c.on_load))) << on_load.toStdString();
         ui::testing::click(w.Button3);
-        EXPECT_TRUE(messages.take_errors().startsWith("Номер карты не может содержать"));
+        const QString on_save = messages.take_errors();
+        EXPECT_TRUE(on_save.startsWith(QString::fromUtf8(c.on_save))) << on_save.toStdString();
     }
     EXPECT_EQ(w.ground, decor_editor::TMapGrid());
     EXPECT_EQ(test_support::list_folder(), files);

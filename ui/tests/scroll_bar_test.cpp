@@ -1,13 +1,15 @@
 #include "ui/scroll_bar.h"
+#include "ui/testing/window_test.h"
 
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+namespace user = ui::testing;
 
 // Where the style puts a part of the scroll bar.
 QPoint centre_of(const ui::TScrollBar& bar, QStyle::SubControl part) {
@@ -36,11 +38,11 @@ TEST(ScrollBar, HoldsItsRangeAndMovesByOneStep) {
     EXPECT_EQ(full.page_size(), 0);
     EXPECT_EQ(empty.position(), 0);
 
-    QTest::mouseClick(empty.widget(), Qt::LeftButton, Qt::NoModifier, centre_of(empty, QStyle::SC_ScrollBarAddLine));
+    user::click_at(empty.widget(), centre_of(empty, QStyle::SC_ScrollBarAddLine));
     EXPECT_EQ(empty.position(), 1);
-    QTest::mouseClick(empty.widget(), Qt::LeftButton, Qt::NoModifier, centre_of(empty, QStyle::SC_ScrollBarAddPage));
+    user::click_at(empty.widget(), centre_of(empty, QStyle::SC_ScrollBarAddPage));
     EXPECT_EQ(empty.position(), 2) << "a click in the trough moves by one";
-    QTest::mouseClick(full.widget(), Qt::LeftButton, Qt::NoModifier, centre_of(full, QStyle::SC_ScrollBarAddLine));
+    user::click_at(full.widget(), centre_of(full, QStyle::SC_ScrollBarAddLine));
     EXPECT_EQ(full.position(), 255) << "the end of the range holds";
 }
 

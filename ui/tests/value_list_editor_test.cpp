@@ -50,9 +50,9 @@ TEST_F(ValueList, ShowsTitledColumnsOfKeysAndValues) {
 
 TEST_F(ValueList, KeysAreNotEdited) {
     user::click_key(grid, 3);
-    QTest::keyClick(grid.widget(), 'x');
-    QTest::mouseDClick(grid.widget()->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       grid.widget()->visualRect(grid.widget()->model()->index(2, 0)).center());
+    user::type_in_grid(grid, QStringLiteral("x"));
+    user::double_click_at(grid.widget()->viewport(),
+                          grid.widget()->visualRect(grid.widget()->model()->index(2, 0)).center());
     EXPECT_FALSE(user::is_editing(grid));
     EXPECT_EQ(grid.key(3), "3");
 }
