@@ -20,17 +20,12 @@ int main(int argc, char** argv) {
     const double idle_seconds = bench::idle_seconds_from(argc, argv);
     const bench::SampleFolder folder("decor-bench", {"decor_block.bmp", "map01.prf", "dec_map01.prf"});
     ui::TApplication app(argc, argv, QStringLiteral("DecorEditor"));
-    ui::set_message_sink([](ui::MessageKind, const QString& text) {
-        std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
-    });
+    bench::print_messages_to_stderr();
 
     const double empty_share = bench::empty_window_idle_share(idle_seconds, QSize(688, 486));
 
     decor_editor::TForm1 form;
-    ui::guarded([&] { form.Button1Click(); });
-    form.show();
-    form.Timer1.set_enabled(false);
-    form.Timer2.set_enabled(false);
+    bench::open_on_loaded_map(form);
     int tiles = 0;
     for (int y = 1; y <= 30; ++y)
         for (int x = 1; x <= 30; ++x) tiles += form.decorations.at(x, y) != 0;

@@ -63,6 +63,12 @@ double idle_seconds_from(int argc, char** argv) {
     return argc > 1 ? std::atof(argv[1]) : 3.0;
 }
 
+void print_messages_to_stderr() {
+    ui::set_message_sink([](ui::MessageKind, const QString& text) {
+        std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
+    });
+}
+
 void print_cost(const char* what, Cost cost) {
     std::printf("  %-44s %8.1f us CPU %8.1f us wall\n", what, cost.cpu * 1e6, cost.wall * 1e6);
 }

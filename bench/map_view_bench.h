@@ -1,9 +1,11 @@
 #pragma once
 // What the map editors' benchmarks share: CPU and wall time per run of a
 // piece of work, the share of one processor an idle event loop takes, the
-// same share for an empty Qt window with the map editors' two timers, and
-// a working folder filled from the sample content.
+// same share for an empty Qt window with the map editors' two timers, a
+// working folder filled from the sample content, and the editor's window
+// opened on the map it loads.
 
+#include "ui/application.h"
 #include "ui/paint_box.h"
 
 #include <QSize>
@@ -54,6 +56,21 @@ private:
 // Sets the offscreen platform unless QT_QPA_PLATFORM names one, and the
 // seconds to stay idle from the first argument (default 3).
 double idle_seconds_from(int argc, char** argv);
+
+// The program's messages go to standard error, where no one has to click
+// them away.
+void print_messages_to_stderr();
+
+// Runs the map editor's Load on the map its number field names, shows the
+// window and stops its two timers, so that the benchmark runs the redraws
+// itself.
+template <class MapEditorForm>
+void open_on_loaded_map(MapEditorForm& form) {
+    ui::guarded([&] { form.Button1Click(); });
+    form.show();
+    form.Timer1.set_enabled(false);
+    form.Timer2.set_enabled(false);
+}
 
 void print_cost(const char* what, Cost cost);
 // The cost of a redraw of the view that paints all of it, and of the next

@@ -23,17 +23,12 @@ int main(int argc, char** argv) {
     const double idle_seconds = bench::idle_seconds_from(argc, argv);
     const bench::SampleFolder folder("spawn-bench", {"map01.prf", "mobs_map_file01.prf"});
     ui::TApplication app(argc, argv, QStringLiteral("Form1"));
-    ui::set_message_sink([](ui::MessageKind, const QString& text) {
-        std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
-    });
+    bench::print_messages_to_stderr();
 
     const double empty_share = bench::empty_window_idle_share(idle_seconds, QSize(688, 486));
 
     spawn_editor::TForm1 form;
-    ui::guarded([&] { form.Button1Click(); });
-    form.show();
-    form.Timer1.set_enabled(false);
-    form.Timer2.set_enabled(false);
+    bench::open_on_loaded_map(form);
     ui::guarded([&] { form.spawns.click_map(127, 172, form); });  // one spawn selected, as in use
 
     constexpr int kRuns = 2000;

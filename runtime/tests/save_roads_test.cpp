@@ -19,6 +19,8 @@
 using runtime_tests::child_say;
 using runtime_tests::run_in_child;
 using runtime_tests::SmallFileSystem;
+using runtime_tests::failure_of;
+using runtime_tests::info_of;
 using test_support::list_folder;
 using test_support::read_file;
 using test_support::write_file;
@@ -26,21 +28,6 @@ using test_support::write_file;
 namespace {
 
 constexpr std::size_t kPage = 4096;
-
-struct stat info_of(const std::string& name) {
-    struct stat info {};
-    EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
-    return info;
-}
-
-std::string failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const runtime::Exception& e) {
-        return e.what();
-    }
-    return "";
-}
 
 // The disk has exactly free_bytes left.
 void leave_free(const SmallFileSystem& disk, std::size_t free_bytes) {

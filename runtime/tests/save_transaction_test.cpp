@@ -22,32 +22,18 @@
 #include <unistd.h>
 
 using test_support::folder_contents;
+using runtime_tests::failure_of;
+using runtime_tests::info_of;
 using test_support::list_folder;
 using test_support::read_file;
 using test_support::write_file;
 
 namespace {
 
-struct stat info_of(const std::string& name) {
-    struct stat info {};
-    EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
-    return info;
-}
-
 void save(std::initializer_list<std::pair<const char*, const char*>> files) {
     runtime::TSaveTransaction transaction;
     for (const auto& [name, content] : files) transaction.add_file(name, content);
     transaction.commit();
-}
-
-// The message of the save's failure; empty when it went through.
-std::string failure_of(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const runtime::Exception& e) {
-        return e.what();
-    }
-    return "";
 }
 
 // How many operations of that kind a save of these files makes in a fresh

@@ -1,5 +1,9 @@
 #include "system_fixtures.h"
 
+#include "runtime/exceptions.h"
+
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -91,6 +95,21 @@ ChildOutcome run_in_child(const std::function<int()>& body, bool unprivileged) {
 void child_say(const std::string& text) {
     if (child_pipe >= 0 && ::write(child_pipe, text.data(), text.size()) < 0) {
     }
+}
+
+struct stat info_of(const std::string& name) {
+    struct stat info {};
+    EXPECT_EQ(::stat(name.c_str(), &info), 0) << name;
+    return info;
+}
+
+std::string failure_of(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const runtime::Exception& e) {
+        return e.what();
+    }
+    return "";
 }
 
 }  // namespace runtime_tests

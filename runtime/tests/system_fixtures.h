@@ -1,9 +1,11 @@
 #pragma once
 // What tests of the save roads need from the system: a small file system
-// that can be filled, and a child process that runs as an ordinary user.
+// that can be filled, a child process that runs as an ordinary user, a
+// file's status and the message of a failed save.
 
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 
 namespace runtime_tests {
 
@@ -38,5 +40,11 @@ ChildOutcome run_in_child(const std::function<int()>& body, bool unprivileged);
 bool can_drop_privileges();
 // From inside the child: text for the parent.
 void child_say(const std::string& text);
+
+// The status of a file of the working folder; a failed stat fails the test.
+struct stat info_of(const std::string& name);
+
+// The message of the failure that action raises; empty when it went through.
+std::string failure_of(const std::function<void()>& action);
 
 }  // namespace runtime_tests
