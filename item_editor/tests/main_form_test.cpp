@@ -40,11 +40,7 @@ protected:
     std::array<ui::TComboBox*, 5> abilities() {
         return {&form.abil_type1, &form.abil_type2, &form.abil_type3, &form.abil_type4, &form.abil_type5};
     }
-    QStringList list_entries() {
-        QStringList entries;
-        for (int i = 0; i < form.ListBox1.item_count(); ++i) entries << form.ListBox1.item(i);
-        return entries;
-    }
+    QStringList list_entries() { return user::entries(form.ListBox1); }
 
     test_support::WorkingFolder folder;
     user::MessageRecorder messages;

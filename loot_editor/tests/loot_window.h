@@ -70,11 +70,7 @@ protected:
         start();
     }
 
-    QStringList list_entries() const {
-        QStringList entries;
-        for (int i = 0; i < form->ListBox1.item_count(); ++i) entries << form->ListBox1.item(i);
-        return entries;
-    }
+    QStringList list_entries() const { return user::entries(form->ListBox1); }
 
     test_support::WorkingFolder folder;
     user::MessageRecorder messages;

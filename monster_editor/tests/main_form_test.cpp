@@ -61,11 +61,7 @@ protected:
     std::array<ui::TEdit*, 5> powers() {
         return {&form.power1, &form.power2, &form.power3, &form.power4, &form.power5};
     }
-    QStringList list_entries() {
-        QStringList entries;
-        for (int i = 0; i < form.ListBox1.item_count(); ++i) entries << form.ListBox1.item(i);
-        return entries;
-    }
+    QStringList list_entries() { return user::entries(form.ListBox1); }
     bool refused(const QString& message) { return message.startsWith(QStringLiteral("Сохранение отменено")); }
 
     test_support::WorkingFolder folder;

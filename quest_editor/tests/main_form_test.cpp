@@ -52,11 +52,7 @@ class QuestWindow : public testing::Test {
 protected:
     QuestWindow() { form.show(); }
 
-    QStringList list_entries() {
-        QStringList entries;
-        for (int i = 0; i < form.ListBox1.item_count(); ++i) entries << form.ListBox1.item(i);
-        return entries;
-    }
+    QStringList list_entries() { return user::entries(form.ListBox1); }
     std::array<ui::TComboBox*, 5> conditions() {
         return {&form.cond_form1, &form.cond_form2, &form.cond_form3, &form.cond_form4, &form.cond_form5};
     }
@@ -453,9 +449,7 @@ TEST_F(QuestWindow, ALoadThatStopsLeavesTheWindowAsItWasAndNothingToSaveOver) {
         user::type_text(window.name_form, QStringLiteral("x"));
         user::click(window.Button1);
         EXPECT_EQ(messages.take_errors(), c.message);
-        QStringList entries;
-        for (int i = 0; i < window.ListBox1.item_count(); ++i) entries << window.ListBox1.item(i);
-        EXPECT_EQ(entries, c.list);
+        EXPECT_EQ(user::entries(window.ListBox1), c.list);
         EXPECT_EQ(window.name_form.qtext(), "ЫыblbIx") << "the window is not refreshed";
         EXPECT_EQ(window.tip_form.qtext(), "Memo1");
         EXPECT_EQ(window.cond_id_form1.qtext(), "0");

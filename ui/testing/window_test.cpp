@@ -277,6 +277,12 @@ QString editor_text(const TValueListEditor& grid) {
     return line ? line->text() : QString();
 }
 
+QStringList entries(const TListBox& list) {
+    QStringList texts;
+    for (int i = 0; i < list.item_count(); ++i) texts << list.item(i);
+    return texts;
+}
+
 QImage grab(QWidget* widget) { return widget->grab().toImage(); }
 
 // A repaint asked for while pending events are handled is itself a posted

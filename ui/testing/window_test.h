@@ -103,6 +103,9 @@ void press_grid_key(TValueListEditor& grid, Qt::Key key, Qt::KeyboardModifiers m
 bool is_editing(const TValueListEditor& grid);
 QString editor_text(const TValueListEditor& grid);
 
+// The entries of a list box, in order.
+QStringList entries(const TListBox& list);
+
 // The pixels of a widget as they are drawn now.
 QImage grab(QWidget* widget);
 // The pixels of a widget as its window shows them on the screen: what was
