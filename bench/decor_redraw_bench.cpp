@@ -11,8 +11,6 @@
 #include "map_view_bench.h"
 #include "ui/application.h"
 
-#include <QImage>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,13 +37,7 @@ int main(int argc, char** argv) {
     form.RadioButton2.widget()->setChecked(true);
     bench::print_redraw_costs("ground mode", form.PaintBox1, redraw, kRuns);
     form.RadioButton1.widget()->setChecked(true);
-    QImage shown(450, 450, QImage::Format_RGB32);
-    bench::print_cost("showing the view (one paint of 450 x 450)",
-                      bench::per_run(kRuns, [&] { form.PaintBox1.widget()->render(&shown); }));
-
-    form.Timer1.set_enabled(true);
-    form.Timer2.set_enabled(true);
-    const double editor_share = bench::idle_cpu_share(idle_seconds);
-    bench::print_idle_shares(idle_seconds, "decoration editor", empty_share, editor_share);
+    bench::print_showing_cost(form.PaintBox1, kRuns);
+    bench::print_idle_editor_share(form, "decoration editor", idle_seconds, empty_share);
     return 0;
 }

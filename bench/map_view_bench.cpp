@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,6 +68,12 @@ void print_messages_to_stderr() {
     ui::set_message_sink([](ui::MessageKind, const QString& text) {
         std::fprintf(stderr, "message: %s\n", text.toLocal8Bit().constData());
     });
+}
+
+void print_showing_cost(ui::TPaintBox& view, int runs) {
+    QImage shown(450, 450, QImage::Format_RGB32);
+    print_cost("showing the view (one paint of 450 x 450)",
+               per_run(runs, [&] { view.widget()->render(&shown); }));
 }
 
 void print_cost(const char* what, Cost cost) {

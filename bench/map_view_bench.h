@@ -73,11 +73,22 @@ void open_on_loaded_map(MapEditorForm& form) {
 }
 
 void print_cost(const char* what, Cost cost);
+// The cost of one showing of a 450 x 450 map view.
+void print_showing_cost(ui::TPaintBox& view, int runs);
 // The cost of a redraw of the view that paints all of it, and of the next
 // one, which paints only what differs from the one before (nothing when it
 // repeats it); each ends as a timer's tick does, back in the event loop,
 // where what changed is shown.
 void print_redraw_costs(const char* what, ui::TPaintBox& view, const std::function<void()>& redraw, int runs);
 void print_idle_shares(double seconds, const char* program, double empty_share, double program_share);
+
+// Starts the map editor's two timers again and prints the share of one
+// processor its idle window takes beside the empty window's.
+template <class MapEditorForm>
+void print_idle_editor_share(MapEditorForm& form, const char* program, double seconds, double empty_share) {
+    form.Timer1.set_enabled(true);
+    form.Timer2.set_enabled(true);
+    print_idle_shares(seconds, program, empty_share, idle_cpu_share(seconds));
+}
 
 }  // namespace bench

@@ -13,8 +13,6 @@
 #include "spawn_editor/main_form.h"
 #include "ui/application.h"
 
-#include <QImage>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,13 +45,7 @@ int main(int argc, char** argv) {
     ui::guarded([&] { form.spawns.click_map(30, 20, form); });
     bench::print_redraw_costs("50 spawns", form.PaintBox1, redraw, kRuns);
 
-    QImage shown(450, 450, QImage::Format_RGB32);
-    bench::print_cost("showing the view (one paint of 450 x 450)",
-                      bench::per_run(kRuns, [&] { form.PaintBox1.widget()->render(&shown); }));
-
-    form.Timer1.set_enabled(true);
-    form.Timer2.set_enabled(true);
-    const double editor_share = bench::idle_cpu_share(idle_seconds);
-    bench::print_idle_shares(idle_seconds, "spawn editor", empty_share, editor_share);
+    bench::print_showing_cost(form.PaintBox1, kRuns);
+    bench::print_idle_editor_share(form, "spawn editor", idle_seconds, empty_share);
     return 0;
 }
