@@ -3,7 +3,7 @@
 // folder under TMPDIR (or /tmp). Every save flushes to disk, so the figures
 // are those of the disk underneath.
 
-#include "runtime/save_transaction.h"
+#include "save/save_transaction.h"
 #include "runtime/text_file.h"
 
 #include <chrono>

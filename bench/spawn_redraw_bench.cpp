@@ -10,6 +10,7 @@
 
 #include "map_view_bench.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "spawn_editor/main_form.h"
 #include "ui/application.h"
 

@@ -1,9 +1,9 @@
 #include "main_form.h"
 
 #include "map_lists.h"
-#include "map_painting.h"
+#include "map_files/map_painting.h"
 #include "runtime/exceptions.h"
-#include "runtime/save_transaction.h"
+#include "save/save_transaction.h"
 #include "ui/application.h"
 #include "ui/colours.h"
 #include "ui/cursor.h"
@@ -22,7 +22,7 @@ const ui::FormLook kLook{
 
 // The cell of a pixel offset from the map's top-left corner, truncated
 // toward zero: 0 to 14 give 1, -1 to -29 give 0, -30 to -44 give -1.
-int cell_of_offset(int offset) { return static_cast<int>(std::trunc(offset / double(kCellPixels) + 1.0)); }
+int cell_of_offset(int offset) { return static_cast<int>(std::trunc(offset / double(map_files::kCellPixels) + 1.0)); }
 
 }  // namespace
 
@@ -43,7 +43,7 @@ TForm1::TForm1() : TForm(kLook) {
 }
 
 void TForm1::FormCreate() {
-    tile_sheet = load_tile_sheet();
+    tile_sheet = map_files::load_tile_sheet();
     ListBox1.set_item_index(0);
     ListBox2.set_item_index(0);
     ListBox2.set_enabled(false);
@@ -63,8 +63,8 @@ void TForm1::Timer1Timer() {
 void TForm1::Timer2Timer() {
     ui::TCanvas& canvas = PaintBox1.canvas();
     const bool show_decorations = RadioButton1.checked();
-    canvas.redraw(decor_map_inputs(ground, decorations, tile_sheet, show_decorations),
-                  [&] { draw_decor_map(canvas, ground, decorations, tile_sheet, show_decorations); });
+    canvas.redraw(map_files::decor_map_inputs(ground, decorations, tile_sheet, show_decorations),
+                  [&] { map_files::draw_decor_map(canvas, ground, decorations, tile_sheet, show_decorations); });
 }
 
 // A click stores the code chosen in the list of the edit mode into the
@@ -72,7 +72,7 @@ void TForm1::Timer2Timer() {
 // map by the time the click is handled, nothing changes.
 void TForm1::PaintBox1Click() {
     const QPoint cell = cell_at(ui::cursor_position());
-    if (!TMapGrid::contains(cell.x(), cell.y())) return;
+    if (!map_files::TMapGrid::contains(cell.x(), cell.y())) return;
     if (RadioButton1.checked()) decorations.at(cell.x(), cell.y()) = ListBox1.item_index();
     if (RadioButton2.checked()) ground.at(cell.x(), cell.y()) = ground_code_of_entry(ListBox2.item_index());
 }
@@ -97,12 +97,12 @@ void TForm1::enable_list_of_edit_mode() {
 void TForm1::Button1Click() {
     runtime::finish_interrupted_saves();
     const std::string map_number = ui::to_ansi_for_reading(Edit3.qtext());
-    const std::string ground_file = ground_map_file_name(map_number);
-    const std::string decor_file = decor_map_file_name(map_number);
+    const std::string ground_file = map_files::ground_map_file_name(map_number);
+    const std::string decor_file = map_files::decor_map_file_name(map_number);
     guard_.loading(ground_file);
     guard_.loading(decor_file);
-    read_ground_map(map_number, ground);
-    read_decor_map(map_number, decorations);
+    map_files::read_ground_map(map_number, ground);
+    map_files::read_decor_map(map_number, decorations);
     guard_.loaded(ground_file);
     guard_.loaded(decor_file);
 }
@@ -113,13 +113,13 @@ void TForm1::Button1Click() {
 // over files of that number that hold a map.
 void TForm1::Button3Click() {
     const std::string map_number = Edit3.text();
-    const std::string decor_file = decor_map_file_name(map_number);
-    const std::string ground_file = ground_map_file_name(map_number);
+    const std::string decor_file = map_files::decor_map_file_name(map_number);
+    const std::string ground_file = map_files::ground_map_file_name(map_number);
     for (const std::string& file : {decor_file, ground_file})
         if (guard_.would_lose_data(file, table_files::TSaveGuard::FileKind::Lines)) refuse_save(map_number, file);
     runtime::TSaveTransaction save;
-    save.add_file(decor_file, decor_map_text(decorations));
-    save.add_file(ground_file, ground_map_text(ground));
+    save.add_file(decor_file, map_files::decor_map_text(decorations));
+    save.add_file(ground_file, map_files::ground_map_text(ground));
     save.commit();
     guard_.loaded(decor_file);
     guard_.loaded(ground_file);

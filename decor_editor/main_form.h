@@ -4,7 +4,7 @@
 // and Save, the decoration list, the edit mode and the ground list on the
 // right; the cell under the mouse cursor below the map.
 
-#include "map_grid.h"
+#include "map_files/map_grid.h"
 #include "table_files/save_guard.h"
 #include "ui/bevel.h"
 #include "ui/bitmap.h"
@@ -30,8 +30,8 @@ class TForm1 : public ui::TForm {
 public:
     TForm1();
 
-    TMapGrid ground;
-    TMapGrid decorations;
+    map_files::TMapGrid ground;
+    map_files::TMapGrid decorations;
     ui::TBitmap tile_sheet;
 
     ui::TPaintBox PaintBox1{this, {0, 0, 450, 450}};

@@ -1,6 +1,6 @@
 #include "name_rows.h"
 
-#include "runtime/save_transaction.h"
+#include "save/save_transaction.h"
 #include "runtime/text_file.h"
 #include "table_files/table_file.h"
 

@@ -3,7 +3,6 @@
 #include "exceptions.h"
 #include "file_calls.h"
 #include "file_descriptor.h"
-#include "save_target.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -41,6 +40,10 @@ std::string TextFileReader::read_line() {
         if (!text_ended && c != '\r') line += c;
     }
     return line;
+}
+
+void check_file_name(const std::string& name) {
+    if (name.empty() || name.find('\0') != std::string::npos) throw EInOutError(3);
 }
 
 bool file_exists(const std::string& file_name) {

@@ -6,10 +6,9 @@
 // line's text: the rest of that line is dropped, and the next line is read
 // as usual. Reading past the last line gives empty lines.
 // Writing: every line is followed by CR LF; files are put in place whole by
-// a save (save_transaction.h).
+// a save (save/save_transaction.h).
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,14 +42,7 @@ private:
     std::string content_;
 };
 
-// Writes content as the new whole file: a save of that one file
-// (TSaveTransaction), which replaces it whole or leaves it as it was.
-void replace_file(const std::string& file_name, std::string_view content);
-
-// For tests: called with each file's name once the new contents of a save
-// are on disk and before any file is replaced; a non-zero errno value makes
-// the save fail there, as the operating system would. Pass an empty
-// function to clear. (file_faults.h fails any single operation.)
-void set_write_fault_for_tests(std::function<int(const std::string& file_name)> fault);
+// Raises EInOutError 3 for an empty name or one holding a NUL byte.
+void check_file_name(const std::string& name);
 
 }  // namespace runtime

@@ -5,7 +5,7 @@
 // Delete, and the four nudge buttons on the right; the cursor position in
 // spawn units and the number of spawns below the map.
 
-#include "decor_editor/map_grid.h"
+#include "map_files/map_grid.h"
 #include "spawn_list.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
@@ -33,7 +33,7 @@ public:
     TForm1();
 
     TSpawnList spawns;
-    decor_editor::TMapGrid ground;
+    map_files::TMapGrid ground;
 
     ui::TPaintBox PaintBox1{this, {0, 0, 450, 450}};
     ui::TBevel Bevel2{this, {456, 24, 217, 65}};

@@ -2,7 +2,7 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
-#include "runtime/save_transaction.h"
+#include "save/save_transaction.h"
 #include "runtime/text_file.h"
 #include "table_files/record_line.h"
 #include "table_files/table_file.h"
@@ -31,7 +31,7 @@ double truncated_distance(std::int32_t px, std::int32_t py, const TSpawn& spawn)
 }  // namespace
 
 std::string spawn_file_name(const std::string& map_number) {
-    return decor_editor::map_file_name("mobs_map_file0", map_number);
+    return map_files::map_file_name("mobs_map_file0", map_number);
 }
 
 std::int32_t spawn_units(std::int32_t pixel) noexcept { return wrapping_add(pixel, pixel); }
@@ -42,10 +42,10 @@ TSpawn& TSpawnList::spawn(int k) { return spawns_.at(static_cast<std::size_t>(k 
 
 const TSpawn& TSpawnList::spawn(int k) const { return spawns_.at(static_cast<std::size_t>(k - 1)); }
 
-void TSpawnList::load_spawns(const std::string& map_number, decor_editor::TMapGrid& ground,
+void TSpawnList::load_spawns(const std::string& map_number, map_files::TMapGrid& ground,
                              TSpawnControls& controls) {
     runtime::finish_interrupted_saves();
-    decor_editor::read_ground_map(map_number, ground);
+    map_files::read_ground_map(map_number, ground);
     read_spawn_file(spawn_file_name(map_number), controls);
 }
 

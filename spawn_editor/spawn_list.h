@@ -11,7 +11,7 @@
 // in the window's monster list. The window's three controls of the
 // selected spawn (kind, count, guard) act as an edit buffer for it.
 
-#include "decor_editor/map_grid.h"
+#include "map_files/map_grid.h"
 #include "table_files/save_guard.h"
 
 #include <array>
@@ -98,7 +98,7 @@ public:
     // reach keep their values from the lines before, and copied into slot
     // r, unless its r-th character is "!". Values beyond field 20 are
     // ignored.
-    void load_spawns(const std::string& map_number, decor_editor::TMapGrid& ground, TSpawnControls& controls);
+    void load_spawns(const std::string& map_number, map_files::TMapGrid& ground, TSpawnControls& controls);
 
     // store_fields, then the spawn file of the map is replaced by the list,
     // unless it holds spawns that this run has not loaded completely

@@ -1,6 +1,6 @@
 #include "spawn_painting.h"
 
-#include "decor_editor/map_painting.h"
+#include "map_files/map_painting.h"
 
 #include <cmath>
 
@@ -39,10 +39,10 @@ std::optional<QColor> spawn_colour(std::int32_t mob_count, runtime::TRandomGener
     }
 }
 
-void draw_spawn_map(ui::TCanvas& canvas, const decor_editor::TMapGrid& ground, const TSpawnList& spawns,
+void draw_spawn_map(ui::TCanvas& canvas, const map_files::TMapGrid& ground, const TSpawnList& spawns,
                     runtime::TRandomGenerator& random) {
-    for (int y = 1; y <= decor_editor::TMapGrid::kSide; ++y)
-        for (int x = 1; x <= decor_editor::TMapGrid::kSide; ++x) decor_editor::draw_ground_cell(canvas, ground, x, y);
+    for (int y = 1; y <= map_files::TMapGrid::kSide; ++y)
+        for (int x = 1; x <= map_files::TMapGrid::kSide; ++x) map_files::draw_ground_cell(canvas, ground, x, y);
 
     if (spawns.selected() != 0) {
         canvas.set_brush_colour(kSelectionRingColour);
@@ -58,7 +58,7 @@ void draw_spawn_map(ui::TCanvas& canvas, const decor_editor::TMapGrid& ground, c
     }
 }
 
-std::string spawn_map_inputs(const decor_editor::TMapGrid& ground, const TSpawnList& spawns,
+std::string spawn_map_inputs(const map_files::TMapGrid& ground, const TSpawnList& spawns,
                              const runtime::TRandomGenerator& random) {
     std::string inputs(ground.bytes());
     const auto append = [&inputs](std::uint32_t value) {

@@ -7,7 +7,7 @@
 // and truncated toward zero: the circle's from 4 pixels before the point to
 // 8 after it, the ring's from 8 before to 12 after.
 
-#include "decor_editor/map_grid.h"
+#include "map_files/map_grid.h"
 #include "runtime/random.h"
 #include "spawn_list.h"
 #include "ui/canvas.h"
@@ -38,12 +38,12 @@ std::optional<QColor> spawn_colour(std::int32_t mob_count, runtime::TRandomGener
 
 // The three passes. No ring is drawn while no spawn is selected. A spawn
 // without a colour of its own takes the brush colour set last.
-void draw_spawn_map(ui::TCanvas& canvas, const decor_editor::TMapGrid& ground, const TSpawnList& spawns,
+void draw_spawn_map(ui::TCanvas& canvas, const map_files::TMapGrid& ground, const TSpawnList& spawns,
                     runtime::TRandomGenerator& random);
 // All that draw_spawn_map reads, as bytes (see ui::TCanvas::redraw): the
 // generator's state among them, which the redraw moves on while a spawn
 // without monsters is on the map.
-std::string spawn_map_inputs(const decor_editor::TMapGrid& ground, const TSpawnList& spawns,
+std::string spawn_map_inputs(const map_files::TMapGrid& ground, const TSpawnList& spawns,
                              const runtime::TRandomGenerator& random);
 
 }  // namespace spawn_editor

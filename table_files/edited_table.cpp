@@ -2,7 +2,7 @@
 
 #include "runtime/code_page.h"
 #include "runtime/exceptions.h"
-#include "runtime/save_transaction.h"
+#include "save/save_transaction.h"
 #include "table_file.h"
 
 #include <exception>

@@ -5,6 +5,7 @@
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 
 #include <algorithm>
 #include <vector>

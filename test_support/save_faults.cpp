@@ -2,8 +2,8 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/file_faults.h"
-#include "runtime/save_names.h"
-#include "runtime/save_transaction.h"
+#include "save/save_names.h"
+#include "save/save_transaction.h"
 #include "working_folder.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "fonts.h"
 #include "keyboard.h"
 #include "runtime/exceptions.h"
-#include "runtime/save_transaction.h"
+#include "save/save_transaction.h"
 
 #include <QMessageBox>
 

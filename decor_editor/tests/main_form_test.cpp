@@ -1,6 +1,7 @@
 #include "decor_editor/main_form.h"
-#include "decor_editor/map_painting.h"
+#include "map_files/map_painting.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "test_support/working_folder.h"
 #include "ui/cursor.h"
 #include "ui/testing/window_test.h"
@@ -17,7 +18,7 @@
 namespace {
 
 using decor_editor::TForm1;
-using decor_editor::TMapGrid;
+using map_files::TMapGrid;
 using test_support::read_file;
 using test_support::write_file;
 using ui::testing::MessageRecorder;
@@ -214,7 +215,7 @@ TEST_F(DecorEditorWindow, MapViewShowsTheLoadedMapInEachMode) {
                     ++tiles;
                     EXPECT_TRUE(shows_tile(x, y, code)) << x << ", " << y;
                 } else {
-                    EXPECT_TRUE(shows_ground(x, y, *decor_editor::ground_colour(w.ground.at(x, y)))) << x << ", " << y;
+                    EXPECT_TRUE(shows_ground(x, y, *map_files::ground_colour(w.ground.at(x, y)))) << x << ", " << y;
                 }
             }
         return tiles;
@@ -248,7 +249,7 @@ TEST_F(DecorEditorWindow, ScreenShowsWhatEveryRedrawPaints) {
     auto in_full = std::make_unique<ui::testing::PaintedInFull>(w.PaintBox1);
     auto redraw = [&] {
         w.Timer2Timer();
-        decor_editor::draw_decor_map(in_full->canvas(), w.ground, w.decorations, w.tile_sheet,
+        map_files::draw_decor_map(in_full->canvas(), w.ground, w.decorations, w.tile_sheet,
                                      w.RadioButton1.checked());
         ASSERT_EQ(ui::testing::shown(w.PaintBox1.widget()), in_full->picture());
         ASSERT_EQ(w.PaintBox1.picture(), in_full->picture());
@@ -314,7 +315,7 @@ TEST_F(DecorEditorWindow, LoadReadsTheGroundFirst) {
         tick(w.Timer2);
         if (c.error) {  // the decorations of map 1 over whichever ground is loaded
             EXPECT_TRUE(shows_tile(11, 2, 6));
-            EXPECT_TRUE(shows_ground(1, 1, *decor_editor::ground_colour(w.ground.at(1, 1))));
+            EXPECT_TRUE(shows_ground(1, 1, *map_files::ground_colour(w.ground.at(1, 1))));
         } else {
             EXPECT_TRUE(shows_tile(1, 1, 11));
         }

@@ -1,6 +1,7 @@
 #include "item_editor/main_form.h"
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "test_support/working_folder.h"
 #include "ui/testing/window_test.h"
 

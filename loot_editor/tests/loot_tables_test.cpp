@@ -2,6 +2,7 @@
 #include "loot_editor/name_rows.h"
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "test_support/working_folder.h"
 
 #include <gtest/gtest.h>

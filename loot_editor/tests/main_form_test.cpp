@@ -2,6 +2,7 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,5 +1,6 @@
 #include "monster_editor/main_form.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "test_support/working_folder.h"
 #include "ui/testing/window_test.h"
 

@@ -1,6 +1,7 @@
-#include "decor_editor/map_painting.h"
+#include "map_files/map_painting.h"
 #include "runtime/random.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "spawn_editor/main_form.h"
 #include "spawn_editor/spawn_painting.h"
 #include "test_support/working_folder.h"
@@ -314,7 +315,7 @@ TEST_F(SpawnEditorWindow, NothingSelectedChangesNothing) {
     EXPECT_EQ(w.spawns.spawn(1), (TSpawn{120, 120, 1, 2, 0}));
     tick(w.Timer2);
     EXPECT_EQ(view_at(61, 61), kYellow);
-    EXPECT_EQ(view_at(53, 61), decor_editor::ground_colour(0)) << "no ring while nothing is selected";
+    EXPECT_EQ(view_at(53, 61), map_files::ground_colour(0)) << "no ring while nothing is selected";
 }
 
 TEST_F(SpawnEditorWindow, NudgesMoveTheSelectedSpawnByFiveUnits) {
@@ -466,7 +467,7 @@ TEST_F(SpawnEditorWindow, LoadWithoutSpawnFileKeepsTheSpawnsOnTheNewGround) {
     EXPECT_EQ(w.spawns.count(), 1);
     EXPECT_EQ(w.spawns.selected(), 1);
     tick(w.Timer2);
-    EXPECT_EQ(view_at(7, 7), decor_editor::ground_colour(1));
+    EXPECT_EQ(view_at(7, 7), map_files::ground_colour(1));
     EXPECT_EQ(view_at(61, 61), kYellow);
     EXPECT_EQ(view_at(53, 61), kCyan);
 
@@ -540,7 +541,7 @@ TEST_F(SpawnEditorWindow, MapNumberNoSpawnFileCanBearIsRefused) {
         const QString on_save = messages.take_errors();
         EXPECT_TRUE(on_save.startsWith(QString::fromUtf8(c.on_save))) << on_save.toStdString();
     }
-    EXPECT_EQ(w.ground, decor_editor::TMapGrid());
+    EXPECT_EQ(w.ground, map_files::TMapGrid());
     EXPECT_EQ(test_support::list_folder(), files);
 }
 
@@ -569,7 +570,7 @@ TEST_F(SpawnEditorWindow, MapViewShowsTheSampleMapWithItsSpawns) {
     }
     EXPECT_EQ(view_at(121, 174), kCyan);
     const TSpawn& far_cell = w.spawns.spawn(1);
-    EXPECT_EQ(view_at(far_cell.x / 2 + 10, far_cell.y / 2 + 2), decor_editor::ground_colour(1));
+    EXPECT_EQ(view_at(far_cell.x / 2 + 10, far_cell.y / 2 + 2), map_files::ground_colour(1));
     ui::testing::save_screenshot(&w, "spawn_editor");
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "spawn_editor/spawn_list.h"
 #include "test_support/working_folder.h"
 
@@ -21,7 +22,7 @@ void PrintTo(const TSpawn& s, std::ostream* out) {
 
 namespace {
 
-using decor_editor::TMapGrid;
+using map_files::TMapGrid;
 using spawn_editor::TSpawn;
 using spawn_editor::TSpawnFields;
 using spawn_editor::TSpawnList;

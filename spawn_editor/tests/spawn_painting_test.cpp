@@ -1,4 +1,4 @@
-#include "decor_editor/map_painting.h"
+#include "map_files/map_painting.h"
 #include "runtime/random.h"
 #include "spawn_editor/spawn_painting.h"
 
@@ -10,7 +10,7 @@
 
 namespace {
 
-using decor_editor::TMapGrid;
+using map_files::TMapGrid;
 using spawn_editor::TBox;
 using spawn_editor::TSpawn;
 using spawn_editor::TSpawnList;
@@ -27,7 +27,7 @@ struct Redraw {
             for (int x = 1; x <= 30; ++x) ground.at(x, y) = 1;
         ui::TCanvas ground_canvas(ground_only);
         for (int y = 1; y <= 30; ++y)
-            for (int x = 1; x <= 30; ++x) decor_editor::draw_ground_cell(ground_canvas, ground, x, y);
+            for (int x = 1; x <= 30; ++x) map_files::draw_ground_cell(ground_canvas, ground, x, y);
         spawn_editor::draw_spawn_map(canvas, ground, spawns, random);
     }
     // The smallest box holding every pixel that the spawns changed.

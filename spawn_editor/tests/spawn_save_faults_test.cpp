@@ -31,7 +31,7 @@ void put_ground() {
 
 TEST(SpawnSave, EveryFailureLeavesTheOldSpawnFileOrTheNewOne) {
     TSpawnList list;
-    decor_editor::TMapGrid ground;
+    map_files::TMapGrid ground;
     NoWindow controls;
     const struct {
         const char* what;

@@ -1,5 +1,6 @@
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "table_files/table_file.h"
 #include "test_support/working_folder.h"
 

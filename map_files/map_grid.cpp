@@ -3,11 +3,12 @@
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 
 #include <stdexcept>
 #include <string_view>
 
-namespace decor_editor {
+namespace map_files {
 
 namespace {
 
@@ -139,4 +140,4 @@ void write_decor_map(const std::string& map_number, const TMapGrid& decorations)
     write_layer(kDecorations, map_number, decorations);
 }
 
-}  // namespace decor_editor
+}  // namespace map_files

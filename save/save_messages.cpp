@@ -1,6 +1,6 @@
 #include "save_messages.h"
 
-#include "code_page.h"
+#include "runtime/code_page.h"
 
 namespace runtime {
 

@@ -1,4 +1,4 @@
-#include "decor_editor/map_painting.h"
+#include "map_files/map_painting.h"
 #include "runtime/exceptions.h"
 #include "test_support/working_folder.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using decor_editor::TMapGrid;
+using map_files::TMapGrid;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -36,7 +36,7 @@ TEST(CellPainting, CellCoversItsFifteenPixelsOutlineIncluded) {
         MapView view;
         TMapGrid ground;
         ground.at(c.x, c.y) = 1;
-        decor_editor::draw_ground_cell(view.canvas, ground, c.x, c.y);
+        map_files::draw_ground_cell(view.canvas, ground, c.x, c.y);
         for (int i = 0; i < 15; ++i) {
             EXPECT_EQ(view.at(c.left + i, c.top), kBlack);
             EXPECT_EQ(view.at(c.left + i, c.top + 14), kBlack);
@@ -57,8 +57,8 @@ TEST(CellPainting, NeighboursShowATwoPixelBlackLine) {
     TMapGrid ground;
     ground.at(1, 1) = 2;
     ground.at(2, 1) = 2;
-    decor_editor::draw_ground_cell(view.canvas, ground, 1, 1);
-    decor_editor::draw_ground_cell(view.canvas, ground, 2, 1);
+    map_files::draw_ground_cell(view.canvas, ground, 1, 1);
+    map_files::draw_ground_cell(view.canvas, ground, 2, 1);
     const QColor inside(64, 128, 84);
     EXPECT_EQ(view.at(13, 7), inside);
     EXPECT_EQ(view.at(14, 7), kBlack);
@@ -81,8 +81,8 @@ TEST(CellPainting, GroundColoursAndTheColourSetLast) {
         TMapGrid ground;
         ground.at(1, 1) = c.before;
         ground.at(2, 1) = c.code;
-        if (c.before >= 0) decor_editor::draw_ground_cell(view.canvas, ground, 1, 1);
-        decor_editor::draw_ground_cell(view.canvas, ground, 2, 1);
+        if (c.before >= 0) map_files::draw_ground_cell(view.canvas, ground, 1, 1);
+        map_files::draw_ground_cell(view.canvas, ground, 2, 1);
         EXPECT_EQ(view.at(22, 7), c.inside);
         EXPECT_EQ(view.at(15, 7), kBlack);
     }
@@ -100,7 +100,7 @@ TEST(CellPainting, TileIsCopiedFromItsColumnOfTheSheet) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << ", sheet " << c.sheet_width);
         MapView view;
         const ui::TBitmap sheet(numbered_sheet(c.sheet_width));
-        decor_editor::draw_decor_tile(view.canvas, sheet, c.code, 2, 3);
+        map_files::draw_decor_tile(view.canvas, sheet, c.code, 2, 3);
         for (int j = 0; j < 15; ++j) {
             for (int i = 0; i < 15; ++i) {
                 const QColor expected = i < c.copied_columns ? sheet.pixel(c.first_column + i, j) : kWhite;
@@ -121,14 +121,14 @@ TEST(CellPainting, TransparentColourIsLeftOutOnlyWhenTheWholeSheetIsDrawn) {
     picture.setPixelColor(1, 1, key);
     picture.setPixelColor(125, 4, key);
     ASSERT_TRUE(picture.save("decor_block.bmp", "BMP"));
-    const ui::TBitmap sheet = decor_editor::load_tile_sheet();
+    const ui::TBitmap sheet = map_files::load_tile_sheet();
     EXPECT_TRUE(sheet.transparent());
     EXPECT_EQ(sheet.transparent_colour(), key);
 
     MapView view;
-    decor_editor::draw_decor_tile(view.canvas, sheet, 9, 1, 1);
+    map_files::draw_decor_tile(view.canvas, sheet, 9, 1, 1);
     EXPECT_EQ(view.at(5, 4), key);
-    decor_editor::draw_decor_tile(view.canvas, sheet, 1, 2, 1);
+    map_files::draw_decor_tile(view.canvas, sheet, 1, 2, 1);
     EXPECT_EQ(view.at(16, 1), key);
 
     MapView whole;
@@ -141,7 +141,7 @@ TEST(CellPainting, TransparentColourIsLeftOutOnlyWhenTheWholeSheetIsDrawn) {
 TEST(CellPainting, SampleSheetHoldsTwentyEightTiles) {
     test_support::WorkingFolder folder;
     test_support::write_file("decor_block.bmp", test_support::read_file(SAMPLE_DIR "/decor_block.bmp"));
-    const ui::TBitmap sheet = decor_editor::load_tile_sheet();
+    const ui::TBitmap sheet = map_files::load_tile_sheet();
     EXPECT_EQ(sheet.width(), 420);
     EXPECT_EQ(sheet.height(), 15);
     EXPECT_EQ(sheet.transparent_colour(), sheet.pixel(1, 1));

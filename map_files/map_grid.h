@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace decor_editor {
+namespace map_files {
 
 // 30 x 30 codes indexed [x][y]: x the column, left to right, and y the row,
 // top to bottom, both from 1. All 0 at first.
@@ -82,4 +82,4 @@ std::string decor_map_text(const TMapGrid& decorations);
 void write_ground_map(const std::string& map_number, const TMapGrid& ground);
 void write_decor_map(const std::string& map_number, const TMapGrid& decorations);
 
-}  // namespace decor_editor
+}  // namespace map_files

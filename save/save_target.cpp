@@ -1,7 +1,8 @@
 #include "save_target.h"
 
-#include "exceptions.h"
-#include "file_descriptor.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_descriptor.h"
+#include "runtime/text_file.h"
 
 #include <cerrno>
 #include <climits>
@@ -37,10 +38,6 @@ void check_folder_for_new_file(const SaveTarget& target) {
 }
 
 }  // namespace
-
-void check_file_name(const std::string& name) {
-    if (name.empty() || name.find('\0') != std::string::npos) throw EInOutError(3);
-}
 
 SaveTarget resolve_save_target(const std::string& name) {
     check_file_name(name);

@@ -8,8 +8,8 @@
 // printed.
 
 #include "runtime/exceptions.h"
-#include "runtime/save_names.h"
-#include "runtime/save_transaction.h"
+#include "save/save_names.h"
+#include "save/save_transaction.h"
 #include "test_support/working_folder.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 // successful rewrite, so that the file can be put back if a later file of
 // the same save fails.
 
-#include "file_descriptor.h"
+#include "runtime/file_descriptor.h"
 
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/file_faults.h"
-#include "runtime/save_transaction.h"
+#include "save/save_transaction.h"
 #include "runtime/text_file.h"
 #include "system_fixtures.h"
 #include "test_support/working_folder.h"

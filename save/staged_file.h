@@ -9,7 +9,7 @@
 // The file is locked while it lives, so that clearing never takes the file
 // of a save that is still running.
 
-#include "file_descriptor.h"
+#include "runtime/file_descriptor.h"
 
 #include <string>
 #include <string_view>

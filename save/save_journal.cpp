@@ -1,8 +1,8 @@
 #include "save_journal.h"
 
-#include "exceptions.h"
-#include "file_calls.h"
-#include "file_descriptor.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_calls.h"
+#include "runtime/file_descriptor.h"
 #include "save_names.h"
 
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "in_place_rewrite.h"
 
-#include "exceptions.h"
-#include "file_calls.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_calls.h"
 
 #include <cerrno>
 #include <fcntl.h>

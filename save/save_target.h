@@ -22,7 +22,4 @@ struct SaveTarget {
 // regular file in the way, or a file the user may not write (5).
 SaveTarget resolve_save_target(const std::string& name);
 
-// Raises EInOutError 3 for an empty name or one holding a NUL byte.
-void check_file_name(const std::string& name);
-
 }  // namespace runtime

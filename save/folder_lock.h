@@ -3,7 +3,7 @@
 // programs that save into the same folder take turns, and a recovery never
 // takes the work of a save that is still running for its own.
 
-#include "file_descriptor.h"
+#include "runtime/file_descriptor.h"
 
 namespace runtime {
 

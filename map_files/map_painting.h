@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-namespace decor_editor {
+namespace map_files {
 
 inline constexpr int kCellPixels = 15;
 
@@ -47,4 +47,4 @@ void draw_decor_map(ui::TCanvas& canvas, const TMapGrid& ground, const TMapGrid&
 std::string decor_map_inputs(const TMapGrid& ground, const TMapGrid& decorations, const ui::TBitmap& sheet,
                              bool show_decorations);
 
-}  // namespace decor_editor
+}  // namespace map_files

@@ -1,6 +1,7 @@
-#include "decor_editor/map_grid.h"
+#include "map_files/map_grid.h"
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
+#include "save/save_transaction.h"
 #include "test_support/working_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 
 namespace {
 
-using decor_editor::TMapGrid;
+using map_files::TMapGrid;
 using test_support::read_file;
 using test_support::write_file;
 using Lines = std::vector<std::string>;
@@ -47,18 +48,18 @@ std::string crlf_file(const Lines& lines) {
 }
 
 std::string file_name(Layer layer, const std::string& number) {
-    return layer == Layer::Ground ? decor_editor::ground_map_file_name(number)
-                                  : decor_editor::decor_map_file_name(number);
+    return layer == Layer::Ground ? map_files::ground_map_file_name(number)
+                                  : map_files::decor_map_file_name(number);
 }
 
 void read_map(Layer layer, const std::string& number, TMapGrid& grid) {
-    if (layer == Layer::Ground) decor_editor::read_ground_map(number, grid);
-    else decor_editor::read_decor_map(number, grid);
+    if (layer == Layer::Ground) map_files::read_ground_map(number, grid);
+    else map_files::read_decor_map(number, grid);
 }
 
 void write_map(Layer layer, const std::string& number, const TMapGrid& grid) {
-    if (layer == Layer::Ground) decor_editor::write_ground_map(number, grid);
-    else decor_editor::write_decor_map(number, grid);
+    if (layer == Layer::Ground) map_files::write_ground_map(number, grid);
+    else map_files::write_decor_map(number, grid);
 }
 
 TMapGrid filled(std::int32_t code) {
@@ -165,8 +166,8 @@ TEST(MapFiles, WrittenLinesHoldOneOrTwoDigitsPerCell) {
     decorations.at(1, 1) = 7;
     decorations.at(2, 1) = 28;
     decorations.at(30, 1) = 9;
-    decor_editor::write_ground_map("1", ground);
-    decor_editor::write_decor_map("1", decorations);
+    map_files::write_ground_map("1", ground);
+    map_files::write_decor_map("1", decorations);
     Lines ground_lines(30, std::string(30, '0'));
     ground_lines[0] = "7" + std::string(28, '0') + "9";
     ground_lines[29] = "3" + std::string(29, '0');
@@ -184,11 +185,11 @@ TEST(MapFiles, FileNamesTakeTheMapNumberUnchanged) {
         {" 7", "map0 7.prf", "dec_map0 7.prf"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(decor_editor::ground_map_file_name(c.number), c.ground);
-        EXPECT_EQ(decor_editor::decor_map_file_name(c.number), c.decorations);
-        EXPECT_EQ(decor_editor::map_file_name("mobs_map_file0", c.number), "mobs_map_file0" + c.number + ".prf");
+        EXPECT_EQ(map_files::ground_map_file_name(c.number), c.ground);
+        EXPECT_EQ(map_files::decor_map_file_name(c.number), c.decorations);
+        EXPECT_EQ(map_files::map_file_name("mobs_map_file0", c.number), "mobs_map_file0" + c.number + ".prf");
     }
-    EXPECT_THROW(decor_editor::map_file_name("mobs_map_file0", "a/b"), runtime::ERefused);
+    EXPECT_THROW(map_files::map_file_name("mobs_map_file0", "a/b"), runtime::ERefused);
 }
 
 TEST(MapFiles, MapNumberLeadingOutOfTheFolderIsRefusedBeforeAnyFileIsOpened) {

@@ -29,7 +29,9 @@
 // failure before a rename has succeeded puts the old bytes back and leaves
 // every file as it was.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace runtime {
@@ -59,5 +61,15 @@ private:
 // completed now, saying which of its files are new and which are not; its
 // journal stays, and the next call tries again.
 void finish_interrupted_saves();
+
+// Writes content as the new whole file: a save of that one file, which
+// replaces it whole or leaves it as it was.
+void replace_file(const std::string& file_name, std::string_view content);
+
+// For tests: called with each file's name once the new contents of a save
+// are on disk and before any file is replaced; a non-zero errno value makes
+// the save fail there, as the operating system would. Pass an empty
+// function to clear. (runtime/file_faults.h fails any single operation.)
+void set_write_fault_for_tests(std::function<int(const std::string& file_name)> fault);
 
 }  // namespace runtime

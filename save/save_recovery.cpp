@@ -1,7 +1,7 @@
 #include "save_recovery.h"
 
-#include "exceptions.h"
-#include "file_calls.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_calls.h"
 #include "in_place_rewrite.h"
 #include "save_journal.h"
 #include "save_messages.h"

@@ -1,7 +1,7 @@
 #include "staged_file.h"
 
-#include "exceptions.h"
-#include "file_calls.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_calls.h"
 
 #include <cerrno>
 #include <unistd.h>

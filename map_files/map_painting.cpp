@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-namespace decor_editor {
+namespace map_files {
 
 std::optional<QColor> ground_colour(std::int32_t code) {
     switch (code) {
@@ -60,4 +60,4 @@ std::string decor_map_inputs(const TMapGrid& ground, const TMapGrid& decorations
     return inputs;
 }
 
-}  // namespace decor_editor
+}  // namespace map_files

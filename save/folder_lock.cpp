@@ -1,7 +1,7 @@
 #include "folder_lock.h"
 
-#include "exceptions.h"
-#include "file_calls.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_calls.h"
 #include "save_messages.h"
 
 #include <cerrno>

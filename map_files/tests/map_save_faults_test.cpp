@@ -3,8 +3,8 @@
 // new. The save is the one the window makes: the decoration file, then the
 // ground file, in one transaction.
 
-#include "decor_editor/map_grid.h"
-#include "runtime/save_transaction.h"
+#include "map_files/map_grid.h"
+#include "save/save_transaction.h"
 #include "test_support/save_faults.h"
 #include "test_support/working_folder.h"
 
@@ -12,15 +12,15 @@
 
 #include <iostream>
 
-using decor_editor::TMapGrid;
+using map_files::TMapGrid;
 using test_support::write_file;
 
 namespace {
 
 void save_map(const std::string& number, const TMapGrid& ground, const TMapGrid& decorations) {
     runtime::TSaveTransaction save;
-    save.add_file(decor_editor::decor_map_file_name(number), decor_editor::decor_map_text(decorations));
-    save.add_file(decor_editor::ground_map_file_name(number), decor_editor::ground_map_text(ground));
+    save.add_file(map_files::decor_map_file_name(number), map_files::decor_map_text(decorations));
+    save.add_file(map_files::ground_map_file_name(number), map_files::ground_map_text(ground));
     save.commit();
 }
 

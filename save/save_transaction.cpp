@@ -1,7 +1,7 @@
 #include "save_transaction.h"
 
-#include "exceptions.h"
-#include "file_calls.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_calls.h"
 #include "folder_lock.h"
 #include "in_place_rewrite.h"
 #include "save_journal.h"
@@ -10,7 +10,7 @@
 #include "save_recovery.h"
 #include "save_target.h"
 #include "staged_file.h"
-#include "text_file.h"
+#include "runtime/text_file.h"
 
 #include <algorithm>
 #include <cerrno>
