@@ -44,9 +44,14 @@ const TSpawn& TSpawnList::spawn(int k) const { return spawns_.at(static_cast<std
 
 void TSpawnList::load_spawns(const std::string& map_number, map_files::TMapGrid& ground,
                              TSpawnControls& controls) {
+    // Until this load has read the whole spawn file, the list is not that
+    // file's: an earlier load of the same map no longer lets a save replace
+    // it, whichever step stops.
+    const std::string file_name = spawn_file_name(map_number);
+    save_guard_.loading(file_name);
     runtime::finish_interrupted_saves();
     map_files::read_ground_map(map_number, ground);
-    read_spawn_file(spawn_file_name(map_number), controls);
+    read_spawn_file(file_name, controls);
 }
 
 void TSpawnList::read_spawn_file(const std::string& file_name, TSpawnControls& controls) {

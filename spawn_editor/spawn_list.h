@@ -91,7 +91,9 @@ public:
 
     // Reads the map's ground file into the grid, then its spawn file into
     // the list. A failure stops the load where it happens (the ground
-    // failing leaves the list alone). A count below 0 or above 50 refuses
+    // failing leaves the list alone); the spawn file counts as loaded only
+    // once it was read whole, and a load that stops takes back what an
+    // earlier load of it allowed. A count below 0 or above 50 refuses
     // the spawn file whole (ERefused). Once the count is taken, no spawn is
     // selected and the controls show their design state; then each line r
     // is gathered into the scratch record, whose fields the line does not

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -498,6 +499,54 @@ TEST_F(SpawnEditorWindow, SaveOverSpawnsNeverLoadedIsRefused) {
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
     EXPECT_EQ(test_support::list_folder(), "map01.prf mobs_map_file01.prf mobs_map_file02.prf");
     EXPECT_TRUE(read_file("mobs_map_file01.prf").starts_with("13\r\n"));
+}
+
+// A Load that stops before the spawn file is read whole takes back what the
+// earlier whole Load of that map allowed: Save then keeps the file as it is
+// now, whatever it holds. A missing spawn file may be created again.
+TEST_F(SpawnEditorWindow, LoadThatStopsLetsNoSaveReplaceTheSpawnFile) {
+    struct Case {
+        const char* what;
+        std::function<void()> change_folder;
+        const char* load_message;
+    };
+    std::string fifty_one{"51\r\n"};
+    for (int k = 0; k < 51; ++k) fifty_one += "20,20,1,1,0,\r\n";
+    const Case cases[] = {
+        {"51 spawns", [&] { write_file("mobs_map_file01.prf", fifty_one); },
+         "mobs_map_file01.prf: число записей 51"},
+        {"count not an integer", [] { write_file("mobs_map_file01.prf", crlf({"3 ", "20,20,1,1,0,"})); },
+         "'3 ' is not a valid integer value"},
+        {"ground file removed", [] { std::remove("map01.prf"); }, "File not found"},
+    };
+    TForm1& w = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        copy_sample("map01.prf");
+        copy_sample("mobs_map_file01.prf");
+        load();
+        ASSERT_EQ(messages.take_errors(), "");
+        c.change_folder();
+        const std::string spawn_file = read_file("mobs_map_file01.prf");
+        load();
+        EXPECT_TRUE(messages.take_errors().startsWith(QString::fromUtf8(c.load_message)));
+        ui::testing::click(w.Button3);
+        EXPECT_TRUE(messages.take_errors().startsWith("Сохранение отменено: файл mobs_map_file01.prf"));
+        EXPECT_EQ(read_file("mobs_map_file01.prf"), spawn_file);
+    }
+
+    copy_sample("map01.prf");
+    load();
+    ASSERT_EQ(messages.take_errors(), "");
+    const int loaded = w.spawns.count();
+    std::remove("mobs_map_file01.prf");
+    load();
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(w.spawns.count(), loaded) << "the list stays";
+    ui::testing::click(w.Button3);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+    EXPECT_EQ(read_file("mobs_map_file01.prf"), read_file(SAMPLE_DIR "/mobs_map_file01.prf"))
+        << "a spawn file where there is none is made from the list";
 }
 
 // A failure while the spawn file is replaced shows the system's message and
