@@ -166,8 +166,10 @@ void TComboBox::user_chose(int position) {
     if (OnChange) guarded(OnChange);
 }
 
+// An empty line names no entry, even where the list holds empty entries:
+// clearing a box is no choice of its first empty entry.
 void TComboBox::user_typed(const QString& typed) {
-    index_ = widget_->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    index_ = typed.isEmpty() ? -1 : widget_->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (OnChange) guarded(OnChange);
 }
 

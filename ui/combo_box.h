@@ -2,8 +2,8 @@
 // A drop-down combo box: a list of entries and an edit line.
 //
 // The selected position is the entry chosen last, or the entry whose text
-// the user typed exactly; typed text that matches no entry leaves no entry
-// selected (-1). Setting the position from code runs no change event; a
+// the user typed exactly; typed text that matches no entry, and an empty
+// edit line, leave no entry selected (-1). Setting the position from code runs no change event; a
 // position outside the list selects nothing and empties the edit line.
 // Choosing an entry or typing runs the change event through the guard.
 // The edit line holds one line of any length; the typed-text limit limits

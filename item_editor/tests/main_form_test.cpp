@@ -149,6 +149,18 @@ TEST_F(ItemWindow, ValuesOutsideTheListsShowNothingAndAreSavedBackSo) {
     EXPECT_TRUE(read_file("items_file.prf").ends_with("1,13,6,9,0,0,0,27,1,1,-1,2,2,-1,3,3,0,0,0,0,0,0,0,0,\r\n"));
 }
 
+// An ability box whose text the user cleared holds no ability, though the
+// list ends in empty entries.
+TEST_F(ItemWindow, AClearedBoxIsSavedAsNone) {
+    write_three_items();
+    user::click(form.Button1);
+    user::type_into(form.abil_type1, QString());
+    EXPECT_EQ(form.abil_type1.item_index(), -1);
+    user::click(form.button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(contains(read_file("items_file.prf"), "\r\n1,11,1,4,2,2,1,-1,5,1,2,12,"));
+}
+
 struct QualityCase {
     Edition edition;
     int quality;          // field 6 of the record shown

@@ -141,6 +141,21 @@ TEST_F(MainWindow, ItemSelectorsFollowTheComboRuleAndRenameTheEntry) {
     EXPECT_TRUE(contains(read_file("loot_file.prf"), "\r\n0,-1,30,3,0,0,0,"));
 }
 
+// A box whose text the user cleared holds no entry, though the lists hold
+// empty ones (the item names past the fifth, the loot names past the
+// fourth): neither item 6 nor loot name 5 is stored.
+TEST_F(MainWindow, AClearedBoxIsSavedAsNone) {
+    start_with_fixture();
+    user::click(form->Button1);
+    user::select_entry(form->ListBox1, 1);
+    user::type_into(form->type_form01, QString());
+    user::type_into(form->Name_form, QString());
+    EXPECT_EQ(form->ListBox1.item(1), "");
+    user::click(form->button_save);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(contains(read_file("loot_file.prf"), "\r\n" + loot_line(0, {{-1, 30}}) + "\r\n"));
+}
+
 TEST_F(MainWindow, SelectionsMadeByTheWindowRenameNothing) {
     start_with_fixture();
     user::click(form->Button1);

@@ -227,6 +227,19 @@ TEST_F(QuestWindow, EachSelectionSavesAllThreeFilesFirst) {
     EXPECT_EQ(form.tip_form.qtext(), "Перебейте волкови возвращайтесь");
 }
 
+// An action box whose text the user cleared holds no action, though the
+// list ends in an empty entry.
+TEST_F(QuestWindow, AClearedBoxIsSavedAsNone) {
+    write_quests(5);
+    load();
+    user::type_into(form.action_form1, QString());
+    EXPECT_EQ(form.action_form1.item_index(), -1);
+    user::click(form.button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(read_file("quest_attr.prf").starts_with(
+        "5\r\n" + quest_line({1, 1, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 0, 1}) + "\r\n"));
+}
+
 TEST_F(QuestWindow, SaveByItsAccessKey) {
     write_quests(2);
     load();

@@ -415,6 +415,19 @@ TEST_F(SpawnEditorWindow, ControlsReachTheSpawnAtTheNextClickOrSave) {
     EXPECT_EQ(w.type_form1.qtext(), "///_КИБЕР_МАСТЕР_\\\\\\") << "an entry shown by code shows whole";
 }
 
+// A kind box whose text the user cleared holds no kind, though the list
+// ends in empty entries.
+TEST_F(SpawnEditorWindow, AClearedKindIsSavedAsNone) {
+    TForm1& w = start();
+    load();
+    click_map(67, 202);  // spawn 1 of the sample
+    ui::testing::type_into(w.type_form1, QString());
+    EXPECT_EQ(w.type_form1.item_index(), -1);
+    ui::testing::click(w.Button3);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+    EXPECT_TRUE(read_file("mobs_map_file01.prf").starts_with("12\r\n135,404,-1,3,0,\r\n"));
+}
+
 // A count text that is not an integer shows the conversion message and
 // blocks clicks on the map and Save until it is corrected; the view, Load,
 // Delete and the nudges go on.

@@ -76,6 +76,56 @@ TEST_F(Controls, ComboChoosingAndTyping) {
     EXPECT_EQ(combo.item_count(), 2) << "typed text never becomes an entry";
 }
 
+// What the user leaves in the edit line selects: the entry of exactly that
+// text, the first of two alike; nothing for an empty line, even where the
+// list holds empty entries, nor for text that differs from every entry.
+TEST_F(Controls, ComboEditLineSelectsTheEntryOfItsText) {
+    struct Case {
+        const char* what;
+        QStringList entries;
+        QString typed;  // replaces the whole line; empty: the line is cleared
+        int selected;
+    };
+    const Case cases[] = {
+        {"cleared, empty entry first", {"", "a"}, "", -1},
+        {"cleared, empty entries after others", {"a", "b", "", ""}, "", -1},
+        {"cleared, no empty entry", {"a", "b"}, "", -1},
+        {"a non-empty entry", {"", "a", "", "b"}, "b", 3},
+        {"an entry of blanks", {"", " ", "z"}, " ", 1},
+        {"an entry with a trailing blank", {"a", "a "}, "a ", 1},
+        {"two alike", {"x", "x", "z"}, "x", 0},
+        {"other letter case", {"a"}, "A", -1},
+        {"part of an entry", {"alpha"}, "alp", -1},
+    };
+    TComboBox combo(&window, {0, 0, 150, 24}, QString());
+    window.show();
+    int changes = 0;
+    combo.OnChange = [&] { ++changes; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        combo.set_items(std::vector<QString>(c.entries.begin(), c.entries.end()));
+        // The box shows another text first, so that the keys change it.
+        int shown = 0;
+        while (c.entries[shown].isEmpty() || c.entries[shown] == c.typed) ++shown;
+        combo.set_item_index(shown);
+        changes = 0;
+        ui::testing::type_into(combo, c.typed);
+        EXPECT_EQ(combo.item_index(), c.selected);
+        EXPECT_EQ(combo.qtext(), c.typed);
+        EXPECT_GT(changes, 0);
+    }
+    // Deleting the text key by key ends with nothing selected too.
+    combo.set_items({"", "ab"});
+    combo.set_item_index(1);
+    ui::testing::press_key(combo.widget(), Qt::Key_End);
+    for (int key = 0; key < 2; ++key) ui::testing::press_key(combo.widget(), Qt::Key_Backspace);
+    EXPECT_EQ(combo.qtext(), "");
+    EXPECT_EQ(combo.item_index(), -1);
+    // An empty entry chosen from the list is a choice all the same.
+    ui::testing::choose(combo, 0);
+    EXPECT_EQ(combo.item_index(), 0);
+}
+
 // No box completes what is typed, neither the first one made nor those
 // made after it.
 TEST_F(Controls, CombosCompleteNothing) {
