@@ -47,7 +47,10 @@ void TForm2::open() {
     activateWindow();
 }
 
+// The rows now show what was read: a name being typed over the old text is
+// dropped, so that "OK" never applies it.
 void TForm2::show_rows(int first, int last) {
+    name_edit.drop_edit();
     for (int row = first; row <= last; ++row) name_edit.set_value(row, ui::to_qstring(name_rows.name(row)));
 }
 

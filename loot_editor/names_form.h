@@ -24,8 +24,8 @@ public:
 
     // Shows the window, not modal, beside the main window.
     void open();
-    // Puts name rows first to last into name_edit; the other rows keep what
-    // they show.
+    // Puts name rows first to last into name_edit, dropping a cell edit in
+    // progress; the other rows keep what they show.
     void show_rows(int first, int last);
 
     void Button1Click();

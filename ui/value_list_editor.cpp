@@ -78,6 +78,10 @@ void ValueGrid::commit_open_editor() {
     }
 }
 
+void ValueGrid::drop_open_editor() {
+    if (QWidget* editor = open_editor()) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
 TValueListEditor::TValueListEditor(QWidget* parent, Bounds b, const ValueListLook& look) : TControl(parent, b) {
     ValueGrid& grid = *widget_;
     grid.setColumnCount(2);

@@ -28,6 +28,8 @@ public:
     QWidget* open_editor() const;
     // Stores the text of a cell being edited and closes its editor.
     void commit_open_editor();
+    // Closes the editor of a cell being edited; the cell keeps its text.
+    void drop_open_editor();
     // Moves the keyboard focus to the next (or previous) control of the
     // window, leaving the grid.
     void move_focus_out(bool forward) { QWidget::focusNextPrevChild(forward); }
@@ -61,6 +63,8 @@ public:
 
     // Ends a cell edit in progress, keeping its text.
     void commit_edit() { widget_->commit_open_editor(); }
+    // Ends a cell edit in progress, dropping its text (as Escape does).
+    void drop_edit() { widget_->drop_open_editor(); }
     // The values of rows 1 to row_count(), after commit_edit().
     std::vector<QString> values();
 };

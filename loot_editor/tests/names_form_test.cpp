@@ -101,6 +101,26 @@ TEST_F(NamesWindow, OkAppliesTheTwentyFiveRowsAsTyped) {
     EXPECT_EQ(form->ListBox1.item(1), "Разбойник") << "the Load reads the names file again";
 }
 
+// "Редактор названий" pressed again while a name is being typed reads the
+// rows anew and drops the edit: "OK" applies the names the file holds.
+TEST_F(NamesWindow, AReReadDropsTheEditInProgress) {
+    start_with_fixture();
+    write_file("loot_name_file.cer", "");
+    user::click(form->Button3);
+    user::type_into_value(form2->name_edit, 2, QStringLiteral("Грабитель"));
+    ASSERT_TRUE(user::is_editing(form2->name_edit));
+    user::click(form->Button3);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_FALSE(user::is_editing(form2->name_edit));
+    EXPECT_EQ(form2->name_edit.value(2), "Разбойник");
+    user::click(form2->Button1);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(form->Name_form.item(1), "Разбойник");
+    std::vector<std::string> rows(kLootNames);
+    rows.resize(22);
+    EXPECT_EQ(read_file("loot_name_file.cer"), cer_of(rows));
+}
+
 TEST_F(NamesWindow, OkWithoutTheCopyChangesTheLootNamesAndWritesNothing) {
     start_with_fixture();
     user::click(form->Button1);
