@@ -56,9 +56,12 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
     ListBox1.widget()->setFont(font());
     Label14.widget()->setCursor(Qt::PointingHandCursor);
 
+    // The editions share their files: a type or quality that this edition
+    // has no entry for is written back as it was read.
+    constexpr auto kept = ui::UnnamedValue::KeptAsRead;
     fields_ = {
-        {2, &icon_form},      {3, &type_form, 1},   {4, &lvl_form},     {5, &add_lvl_form},
-        {6, &q_form, 1},      {7, &add_q_form},     {8, &abil_type1},   {9, &power1},
+        {2, &icon_form},      {3, &type_form, 1, kept}, {4, &lvl_form},   {5, &add_lvl_form},
+        {6, &q_form, 1, kept}, {7, &add_q_form},    {8, &abil_type1},   {9, &power1},
         {10, &plus1},         {11, &abil_type2},    {12, &power2},      {13, &plus2},
         {14, &abil_type3},    {15, &power3},        {16, &plus3},       {17, &abil_type4},
         {18, &power4},        {19, &plus4},         {20, &abil_type5},  {21, &power5},

@@ -107,6 +107,7 @@ void TComboBox::clear_items() {
     widget_->clear();
     show_text(shown);
     index_ = -1;
+    held_value_.reset();
 }
 
 void TComboBox::add_item(const QString& text) {
@@ -131,12 +132,14 @@ void TComboBox::set_items(const std::vector<QString>& items) {
     for (const auto& item : items) entries.append(item);
     widget_->addItems(entries);
     index_ = -1;
+    held_value_.reset();
     widget_->setCurrentIndex(-1);
     show_text(shown);
 }
 
 void TComboBox::set_item_index(int position) {
     const QSignalBlocker block(widget_);
+    held_value_.reset();
     if (position >= 0 && position < widget_->count()) {
         index_ = position;
         widget_->setCurrentIndex(position);
@@ -146,6 +149,12 @@ void TComboBox::set_item_index(int position) {
         widget_->setCurrentIndex(-1);
         show_text(QString());
     }
+}
+
+void TComboBox::hold_unnamed_value(std::int32_t value) {
+    set_item_index(-1);
+    held_value_ = value;
+    show_text(QString::number(value));
 }
 
 QString TComboBox::qtext() const { return line_->text(); }
@@ -163,6 +172,7 @@ void TComboBox::set_colour(const QColor& colour) {
 
 void TComboBox::user_chose(int position) {
     index_ = position;
+    held_value_.reset();
     if (OnChange) guarded(OnChange);
 }
 
@@ -170,6 +180,7 @@ void TComboBox::user_chose(int position) {
 // clearing a box is no choice of its first empty entry.
 void TComboBox::user_typed(const QString& typed) {
     index_ = typed.isEmpty() ? -1 : widget_->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    held_value_.reset();
     if (OnChange) guarded(OnChange);
 }
 

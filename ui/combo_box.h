@@ -15,7 +15,9 @@
 
 #include <QComboBox>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,12 @@ public:
     int item_index() const noexcept { return index_; }
     void set_item_index(int position);
 
+    // A stored value that no entry names: the box selects no entry and
+    // shows the number, and holds the value until the user changes the box
+    // or code selects a position.
+    void hold_unnamed_value(std::int32_t value);
+    std::optional<std::int32_t> held_value() const noexcept { return held_value_; }
+
     QString qtext() const;
     void set_dropdown_count(int entries) { widget_->setMaxVisibleItems(entries); }
     void set_item_height(int pixels);
@@ -80,6 +88,7 @@ private:
 
     LineEditWidget* line_;  // owned by the widget
     int index_ = -1;
+    std::optional<std::int32_t> held_value_;
     QColor colour_;
 };
 

@@ -26,8 +26,9 @@ std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding>
                                    b.field, edit->qtext().toStdString()));
                        },
                        [&](TComboBox* combo) {
-                           values.push_back(
-                               table_files::TFieldValue::of_number(b.field, combo->item_index() + b.position_offset));
+                           const std::int32_t value =
+                               combo->held_value().value_or(combo->item_index() + b.position_offset);
+                           values.push_back(table_files::TFieldValue::of_number(b.field, value));
                        },
                    },
                    b.control);
@@ -43,9 +44,11 @@ void show_fields(std::span<const TFieldBinding> bindings, const table_files::TRe
                        [&](TComboBox* combo) {
                            // A stored value far outside any list shows nothing, without overflow.
                            const std::int64_t position = std::int64_t{value} - b.position_offset;
-                           combo->set_item_index(position >= 0 && position < combo->item_count()
-                                                     ? static_cast<int>(position)
-                                                     : -1);
+                           const bool named = position >= 0 && position < combo->item_count();
+                           const bool kept = b.unnamed == UnnamedValue::KeptAsRead && position != -1;
+                           if (named) combo->set_item_index(static_cast<int>(position));
+                           else if (kept) combo->hold_unnamed_value(value);
+                           else combo->set_item_index(-1);
                        },
                    },
                    b.control);

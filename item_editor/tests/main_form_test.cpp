@@ -161,6 +161,47 @@ TEST_F(ItemWindow, AClearedBoxIsSavedAsNone) {
     EXPECT_TRUE(contains(read_file("items_file.prf"), "\r\n1,11,1,4,2,2,1,-1,5,1,2,12,"));
 }
 
+// The two editions over one file: browsing in the basic edition writes
+// back the types and qualities it has no entry for (the sample's item 12,
+// quality 6; item 13, type 13 and quality 6) as they were, showing their
+// numbers; choosing an entry replaces the value kept. The full edition
+// then shows them all by name.
+TEST(ItemEditions, BrowsingTheBasicEditionKeepsWhatOnlyTheFullOneNames) {
+    test_support::WorkingFolder folder;
+    user::MessageRecorder messages;
+    for (const char* file : {"items_file.prf", "items_name_file.prf"})
+        std::filesystem::copy_file(std::string(SAMPLE_DIR) + "/" + file, file);
+    const std::string sample = read_file("items_file.prf");
+    const std::string relic = "1,13,13,20,0,6,5,25,4,1,17,2,0,0,0,0,0,0,0,0,0,0,6,3,\r\n";
+    ASSERT_TRUE(sample.ends_with(relic));
+    {
+        TForm1 basic(Edition::Basic);
+        basic.show();
+        user::click(basic.Button1);
+        for (int entry : {11, 12, 0}) user::select_entry(basic.ListBox1, entry);
+        ASSERT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(read_file("items_file.prf"), sample);
+
+        user::select_entry(basic.ListBox1, 12);
+        EXPECT_EQ(basic.type_form.item_index(), -1);
+        EXPECT_EQ(basic.type_form.qtext(), "13");
+        EXPECT_EQ(basic.q_form.qtext(), "6");
+        user::choose(basic.q_form, 3);  // "Элитное"
+        user::click(basic.button_save);
+        ASSERT_EQ(messages.take_errors(), "");
+        EXPECT_TRUE(read_file("items_file.prf").ends_with("1,13,13,20,0,4,5,25,4,1,17,2,0,0,0,0,0,0,0,0,0,0,6,3,\r\n"));
+    }
+    TForm1 full(Edition::Full);
+    full.show();
+    user::click(full.Button1);
+    user::select_entry(full.ListBox1, 11);
+    EXPECT_EQ(full.q_form.qtext(), "Артефакт");
+    user::select_entry(full.ListBox1, 12);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(full.type_form.qtext(), "Реликвия");
+    EXPECT_EQ(full.q_form.qtext(), "Элитное");
+}
+
 struct QualityCase {
     Edition edition;
     int quality;          // field 6 of the record shown

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using namespace ui;
@@ -124,6 +127,28 @@ TEST_F(Controls, ComboEditLineSelectsTheEntryOfItsText) {
     // An empty entry chosen from the list is a choice all the same.
     ui::testing::choose(combo, 0);
     EXPECT_EQ(combo.item_index(), 0);
+}
+
+// A value held for want of an entry shows as its number and lasts until
+// the user chooses or types, or code selects a position.
+TEST_F(Controls, ComboHoldsAValueNoEntryNamesUntilItIsChanged) {
+    TComboBox combo(&window, {0, 0, 150, 24}, QString());
+    window.show();
+    combo.set_items({"a", "b"});
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"chosen", [&] { ui::testing::choose(combo, 1); }},
+        {"typed", [&] { ui::testing::type_into(combo, QStringLiteral("x")); }},
+        {"selected by code", [&] { combo.set_item_index(0); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        combo.hold_unnamed_value(13);
+        EXPECT_EQ(combo.held_value(), 13);
+        EXPECT_EQ(combo.item_index(), -1);
+        EXPECT_EQ(combo.qtext(), "13");
+        change();
+        EXPECT_EQ(combo.held_value(), std::nullopt);
+    }
 }
 
 // No box completes what is typed, neither the first one made nor those
