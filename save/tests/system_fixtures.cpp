@@ -51,6 +51,20 @@ void SmallFileSystem::fill(const std::string& name) const {
     ::close(fd);
 }
 
+NobodysStateHome::NobodysStateHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "state-home-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a state home");
+    path_ = pattern;
+    if (::chown(path_.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot give the state home away");
+}
+
+NobodysStateHome::~NobodysStateHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void NobodysStateHome::use() const { ::setenv("XDG_STATE_HOME", path_.c_str(), 1); }
+
 bool can_drop_privileges() { return ::geteuid() == 0; }
 
 ChildOutcome run_in_child(const std::function<int()>& body, bool unprivileged) {
