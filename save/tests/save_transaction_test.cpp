@@ -314,4 +314,61 @@ TEST(SaveTransaction, EveryFailureLeavesTheOldFilesOrTheNew) {
     }
 }
 
+// The same, saved by an ordinary user in a folder of its own that takes no
+// new files: the journal and the copies go to the user's state folder.
+TEST(SaveTransaction, EveryFailureInAFolderThatTakesNoNewFilesLeavesTheOldFilesOrTheNew) {
+    if (!runtime_tests::can_drop_privileges()) GTEST_SKIP() << "needs root to run a child as another user";
+    const auto no_new_files = [] {
+        ::mkdir(".backup", 0755);
+        ::chmod(".", 0555);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> save;
+    } cases[] = {
+        {"one file",
+         [&] {
+             write_file("a.prf", "old a\r\n");
+             no_new_files();
+         },
+         [] { runtime::replace_file("a.prf", "new a, longer\r\n"); }},
+        {"two files",
+         [&] {
+             write_file("a.prf", "old a\r\n");
+             write_file("b.prf", "old b, long\r\n");
+             no_new_files();
+         },
+         [] { save({{"a.prf", "new a, longer\r\n"}, {"b.prf", "b\r\n"}}); }},
+        {"three files, one through a link to another folder",
+         [&] {
+             write_file("a.prf", "old a\r\n");
+             write_file("b.prf", "old b\r\n");
+             ::mkdir("elsewhere", 0755);
+             write_file("elsewhere/c.prf", "old c\r\n");
+             ::symlink("elsewhere/c.prf", "c.prf");
+             no_new_files();
+         },
+         [] { save({{"a.prf", "a\r\n"}, {"b.prf", "new b, longer\r\n"}, {"c.prf", "new c\r\n"}}); }},
+    };
+    runtime_tests::NobodysStateHome state_home;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = runtime_tests::run_in_child(
+            [&] {
+                state_home.use();
+                const auto figures = test_support::check_save_under_every_fault(c.prepare, c.save);
+                runtime_tests::child_say(std::to_string(figures.operations) + " file operations, " +
+                                         std::to_string(figures.runs) + " saves with a fault, " +
+                                         std::to_string(figures.failed) + " reported, " +
+                                         std::to_string(figures.kept_old) + " kept the old files, " +
+                                         std::to_string(figures.completed_new) + " ended with the new ones");
+                return testing::Test::HasFailure() || figures.failed == 0 ? 1 : 0;
+            },
+            true);
+        EXPECT_EQ(outcome.exit_code, 0) << "the failures are shown above";
+        std::cout << "[ figures  ] folder without new files, " << c.what << ": " << outcome.said << "\n";
+    }
+}
+
 }  // namespace

@@ -38,6 +38,10 @@ struct ChildOutcome {
 // test process can drop to nobody: can_drop_privileges() says.
 ChildOutcome run_in_child(const std::function<int()>& body, bool unprivileged);
 bool can_drop_privileges();
+// From inside a child: drops to user and group nobody; false when it cannot.
+bool become_nobody();
+// Makes nobody the owner of a file or folder (root only).
+void give_to_nobody(const std::string& path);
 // From inside the child: text for the parent.
 void child_say(const std::string& text);
 
