@@ -53,7 +53,7 @@ int make_backup_folder(bool& made) {
     made = false;
     const std::string folder(kBackupFolderName);
     struct stat info {};
-    if (::lstat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    if (::lstat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : EACCES;
     if (errno != ENOENT) return errno;
     if (file_calls::make_folder(folder.c_str(), 0777) != 0) return errno;
     made = true;

@@ -23,7 +23,7 @@ std::string backup_name_now(const std::string& name);
 
 // Makes ".backup" in the working folder unless it is there; 0 or the errno
 // value of the failure. One that is no real folder (a file, a symbolic
-// link) gives ENOTDIR: backups never leave the content folder. made tells
+// link) gives EACCES: backups never leave the content folder. made tells
 // whether this call made it.
 int make_backup_folder(bool& made);
 

@@ -71,6 +71,15 @@ FolderContents folder_contents() {
     return contents;
 }
 
+FolderContents backups_in_folder() {
+    FolderContents backups;
+    const std::string folder(runtime::kBackupFolderName);
+    if (!fs::is_directory(folder)) return backups;
+    for (const auto& entry : fs::directory_iterator(folder))
+        backups[entry.path().filename().string()] = read_file(entry.path().string());
+    return backups;
+}
+
 FolderContents visible_files(const FolderContents& contents) {
     FolderContents visible;
     for (const auto& [name, bytes] : contents)

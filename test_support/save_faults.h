@@ -34,6 +34,9 @@ namespace test_support {
 using FolderContents = std::map<std::string, std::string>;
 FolderContents folder_contents();
 
+// The files in the working folder's backups folder, by name, with their bytes.
+FolderContents backups_in_folder();
+
 // The folder's entries that are no piece of a save's work.
 FolderContents visible_files(const FolderContents& contents);
 
