@@ -178,11 +178,6 @@ int make_folder(const char* path, mode_t mode) {
     return ::mkdir(path, mode);
 }
 
-int remove_folder(const char* path) {
-    if (fail_if_injected(FileOperation::Remove) != 0) return -1;
-    return ::rmdir(path);
-}
-
 int close(int fd) {
     const int injected = injected_error(FileOperation::Close);
     const int result = ::close(fd);

@@ -39,9 +39,8 @@ int rename(const char* from, const char* to);
 // Gives an unnamed file (open_unnamed) the name path.
 int link_unnamed(int fd, const char* path);
 int unlink(const char* path);
-// mkdir (counted as an open) and rmdir (counted as a removal).
+// mkdir, counted as an open.
 int make_folder(const char* path, mode_t mode);
-int remove_folder(const char* path);
 int close(int fd);
 
 }  // namespace runtime::file_calls
