@@ -173,6 +173,11 @@ int unlink(const char* path) {
     return ::unlink(path);
 }
 
+int make_folder(const char* path, mode_t mode) {
+    if (fail_if_injected(FileOperation::Open) != 0) return -1;
+    return ::mkdir(path, mode);
+}
+
 int close(int fd) {
     const int injected = injected_error(FileOperation::Close);
     const int result = ::close(fd);

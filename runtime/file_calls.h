@@ -39,6 +39,8 @@ int rename(const char* from, const char* to);
 // Gives an unnamed file (open_unnamed) the name path.
 int link_unnamed(int fd, const char* path);
 int unlink(const char* path);
+// mkdir, counted as an open.
+int make_folder(const char* path, mode_t mode);
 int close(int fd);
 
 }  // namespace runtime::file_calls

@@ -3,11 +3,14 @@
 #include "runtime/exceptions.h"
 #include "runtime/file_calls.h"
 #include "runtime/file_descriptor.h"
+#include "save_messages.h"
 #include "save_names.h"
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,16 +18,18 @@ namespace runtime {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "save journal 1\n";
+constexpr std::string_view kFirstLine = "save journal 2\n";
 constexpr std::string_view kLastLine = "end\n";
+// A journal of kMostJournalEntries entries with long names stays far below.
+constexpr off_t kMostJournalBytes = 64 * 1024;
 
-const std::string journal_name{kSaveJournalName};
-
-// A field that may hold any byte: its length, a colon, the bytes.
-void append_field(std::string& text, std::string_view field) {
-    text += std::to_string(field.size());
-    text += ':';
-    text += field;
+const char* road_word(SaveJournal::Road road) {
+    switch (road) {
+    case SaveJournal::Road::Rename: return "rename ";
+    case SaveJournal::Road::InPlace: return "in-place ";
+    case SaveJournal::Road::Backup: return "backup ";
+    }
+    return "";
 }
 
 class JournalParser {
@@ -38,48 +43,112 @@ public:
     }
     bool at_end() const { return rest_.empty(); }
 
-    std::optional<std::string> field() {
-        std::size_t size = 0;
-        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), size);
+    // Decimal digits, or 16 hexadecimal ones with base 16; no sign, no blank.
+    template <typename Number>
+    std::optional<Number> number(int base = 10) {
+        Number value{};
+        const auto [end, error] = std::from_chars(rest_.data(), rest_.data() + rest_.size(), value, base);
         if (error != std::errc() || end == rest_.data()) return std::nullopt;
         rest_.remove_prefix(static_cast<std::size_t>(end - rest_.data()));
-        if (!take(":") || rest_.size() < size) return std::nullopt;
-        std::string value(rest_.substr(0, size));
-        rest_.remove_prefix(size);
         return value;
+    }
+
+    // A field that may hold any byte: its length, a colon, the bytes.
+    std::optional<std::string> field() {
+        const auto size = number<std::size_t>();
+        if (!size || !take(":") || rest_.size() < *size) return std::nullopt;
+        std::string value(rest_.substr(0, *size));
+        rest_.remove_prefix(*size);
+        return value;
+    }
+
+    // Up to the end of the line, which is taken too.
+    std::optional<std::string> word_to_line_end() {
+        const auto end = rest_.find('\n');
+        if (end == std::string_view::npos) return std::nullopt;
+        std::string word(rest_.substr(0, end));
+        rest_.remove_prefix(end + 1);
+        return word;
     }
 
 private:
     std::string_view rest_;
 };
 
-std::string read_whole(const std::string& path) {
-    FileDescriptor fd(file_calls::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
-    if (!fd.is_open()) raise_io_error_from_errno(errno);
+std::optional<SaveJournal::Entry> parse_entry(JournalParser& parser) {
+    SaveJournal::Entry entry;
+    if (parser.take("rename ")) entry.road = SaveJournal::Road::Rename;
+    else if (parser.take("in-place ")) entry.road = SaveJournal::Road::InPlace;
+    else if (parser.take("backup ")) entry.road = SaveJournal::Road::Backup;
+    else return std::nullopt;
+    const auto part = parser.number<unsigned>();
+    if (!part || *part == 0 || *part > kMostJournalEntries || !parser.take(" ")) return std::nullopt;
+    const auto size = parser.number<std::uint64_t>();
+    if (!size || !parser.take(" ")) return std::nullopt;
+    const auto checksum = parser.number<std::uint64_t>(16);
+    if (!checksum || !parser.take(" ")) return std::nullopt;
+    auto name = parser.field();
+    if (!name || !parser.take("\n")) return std::nullopt;
+    const bool name_fits = entry.road == SaveJournal::Road::Backup ? is_backup_name(*name) : is_bare_file_name(*name);
+    if (!name_fits) return std::nullopt;
+    entry.part = *part;
+    entry.size = *size;
+    entry.checksum = *checksum;
+    entry.name = std::move(*name);
+    return entry;
+}
+
+std::string read_limited(int fd) {
     std::string text;
     char buffer[4096];
     for (;;) {
-        const ssize_t got = file_calls::read(fd.get(), buffer, sizeof buffer);
+        const ssize_t got = file_calls::read(fd, buffer, sizeof buffer);
         if (got < 0) raise_io_error_from_errno(errno);
-        if (got == 0) break;
+        if (got == 0) return text;
         text.append(buffer, static_cast<std::size_t>(got));
+        if (text.size() > static_cast<std::size_t>(kMostJournalBytes)) return text;  // no journal of ours
     }
-    return text;
+}
+
+[[noreturn]] void raise_journal_read_failure(int error, const std::string& path) {
+    const int code = io_error_code_from_errno(error);
+    // A journal this user may not read, or a link, is none of this user's saves.
+    if (error == EACCES || error == EPERM || error == ELOOP)
+        throw EInOutError(code, io_error_message(code) + "\n" + foreign_journal_message(path));
+    throw EInOutError(code, unreadable_journal_message(io_error_message(code), path));
+}
+
+std::string journal_path(const std::string& work_folder) {
+    return path_in_folder(work_folder, std::string(kSaveJournalName));
+}
+
+void flush_folder(const std::string& folder) {
+    FileDescriptor fd(file_calls::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (!fd.is_open()) raise_io_error_from_errno(errno);
+    if (file_calls::fsync_folder(fd.get()) != 0) raise_io_error_from_errno(errno);
 }
 
 }  // namespace
 
+std::uint64_t content_checksum(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
 std::string journal_text(const SaveJournal& journal) {
     std::string text(kFirstLine);
+    text += "folder " + std::to_string(journal.folder_device) + " " + std::to_string(journal.folder_inode) + "\n";
+    text += "save " + journal.save + "\n";
     text += journal.state == SaveJournal::State::Committed ? "committed\n" : "prepared\n";
     for (const auto& entry : journal.entries) {
-        text += entry.road == SaveJournal::Road::InPlace ? "in-place " : "rename ";
-        append_field(text, entry.name);
-        text += ' ';
-        append_field(text, entry.content);
-        text += ' ';
-        append_field(text, entry.target);
-        text += '\n';
+        char checksum[17];
+        std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(entry.checksum));
+        text += road_word(entry.road) + std::to_string(entry.part) + " " + std::to_string(entry.size) + " " + checksum +
+                " " + std::to_string(entry.name.size()) + ":" + entry.name + "\n";
     }
     text += kLastLine;
     return text;
@@ -88,31 +157,32 @@ std::string journal_text(const SaveJournal& journal) {
 std::optional<SaveJournal> parse_journal(std::string_view text) {
     JournalParser parser(text);
     SaveJournal journal;
-    if (!parser.take(kFirstLine)) return std::nullopt;
+    if (!parser.take(kFirstLine) || !parser.take("folder ")) return std::nullopt;
+    const auto device = parser.number<std::uint64_t>();
+    if (!device || !parser.take(" ")) return std::nullopt;
+    const auto inode = parser.number<std::uint64_t>();
+    if (!inode || !parser.take("\n") || !parser.take("save ")) return std::nullopt;
+    auto save = parser.word_to_line_end();
+    if (!save || !is_save_token(*save)) return std::nullopt;
+    journal.folder_device = *device;
+    journal.folder_inode = *inode;
+    journal.save = std::move(*save);
     if (parser.take("committed\n")) journal.state = SaveJournal::State::Committed;
     else if (parser.take("prepared\n")) journal.state = SaveJournal::State::Prepared;
     else return std::nullopt;
-    for (;;) {
-        if (parser.take(kLastLine)) return parser.at_end() ? std::optional(journal) : std::nullopt;
-        SaveJournal::Entry entry;
-        if (parser.take("in-place ")) entry.road = SaveJournal::Road::InPlace;
-        else if (!parser.take("rename ")) return std::nullopt;
-        auto name = parser.field();
-        if (!name || !parser.take(" ")) return std::nullopt;
-        auto content = parser.field();
-        if (!content || !parser.take(" ")) return std::nullopt;
-        auto target = parser.field();
-        if (!target || target->empty() || !parser.take("\n")) return std::nullopt;
-        entry.name = std::move(*name);
-        entry.content = std::move(*content);
-        entry.target = std::move(*target);
-        journal.entries.push_back(std::move(entry));
+    std::set<std::pair<SaveJournal::Road, unsigned>> parts;
+    while (!parser.take(kLastLine)) {
+        if (journal.entries.size() == kMostJournalEntries) return std::nullopt;
+        auto entry = parse_entry(parser);
+        if (!entry || !parts.emplace(entry->road, entry->part).second) return std::nullopt;
+        journal.entries.push_back(std::move(*entry));
     }
+    if (!parser.at_end() || journal.entries.empty()) return std::nullopt;
+    return journal;
 }
 
-bool write_journal(const SaveJournal& journal, const std::string& token, int working_folder_fd,
-                   bool may_be_refused) {
-    const std::string next = save_work_name(token, "journal");
+bool write_journal(const SaveJournal& journal, const std::string& work_folder, bool may_be_refused) {
+    const std::string next = path_in_folder(work_folder, save_work_name(journal.save, "journal"));
     FileDescriptor fd(file_calls::open(next.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
     if (!fd.is_open()) {
         if (may_be_refused && (errno == EACCES || errno == EPERM)) return false;
@@ -121,32 +191,34 @@ bool write_journal(const SaveJournal& journal, const std::string& token, int wor
     int error = file_calls::write_all_at(fd.get(), journal_text(journal), 0);
     if (!error && file_calls::fsync(fd.get()) != 0) error = errno;
     if (const int close_error = fd.close_checked(); !error) error = close_error;
-    if (!error && file_calls::rename(next.c_str(), journal_name.c_str()) != 0) error = errno;
+    if (!error && file_calls::rename(next.c_str(), journal_path(work_folder).c_str()) != 0) error = errno;
     if (error) {
         ::unlink(next.c_str());
         raise_io_error_from_errno(error);
     }
-    if (working_folder_fd >= 0 && file_calls::fsync_folder(working_folder_fd) != 0) raise_io_error_from_errno(errno);
+    flush_folder(work_folder);
     return true;
 }
 
-std::optional<SaveJournal> read_journal() {
+std::optional<SaveJournal> read_journal(const std::string& work_folder) {
+    const std::string path = journal_path(work_folder);
     struct stat info {};
-    if (::lstat(journal_name.c_str(), &info) != 0) {
+    if (::lstat(path.c_str(), &info) != 0) {
         if (errno == ENOENT) return std::nullopt;
-        raise_io_error_from_errno(errno);
+        raise_journal_read_failure(errno, path);
     }
-    auto journal = parse_journal(read_whole(journal_name));
-    if (!journal) {
-        throw ERefused("Файл «" + journal_name +
-                       "» в рабочей папке повреждён: это журнал прерванного сохранения, и по нему нельзя понять, "
-                       "какие файлы оно успело заменить. Проверьте файлы программы и удалите этот файл.");
-    }
+    if (!S_ISREG(info.st_mode) || info.st_size > kMostJournalBytes) throw ERefused(foreign_journal_message(path));
+    FileDescriptor fd(file_calls::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
+    if (!fd.is_open()) raise_journal_read_failure(errno, path);
+    if (::fstat(fd.get(), &info) != 0) raise_journal_read_failure(errno, path);
+    if (!S_ISREG(info.st_mode)) throw ERefused(foreign_journal_message(path));
+    auto journal = parse_journal(read_limited(fd.get()));
+    if (!journal) throw ERefused(foreign_journal_message(path));
     return journal;
 }
 
-void remove_journal() {
-    if (file_calls::unlink(journal_name.c_str()) != 0 && errno != ENOENT) raise_io_error_from_errno(errno);
+void remove_journal(const std::string& work_folder) {
+    if (file_calls::unlink(journal_path(work_folder).c_str()) != 0 && errno != ENOENT) raise_io_error_from_errno(errno);
 }
 
 }  // namespace runtime

@@ -89,4 +89,32 @@ std::string folder_busy_message(const std::string& failure) {
     return failure + "\nДругая программа сейчас сохраняет файлы в этой папке. Повторите через несколько секунд.";
 }
 
+std::string foreign_journal_message(const std::string& path) {
+    return "В рабочей папке найден файл «" + path +
+           "», но его записало не прерванное сохранение этой папки, и программа ничего по нему не делала. "
+           "Пока он лежит там, файлы не загружаются и не сохраняются; удалите его, и работа продолжится.";
+}
+
+std::string unreadable_journal_message(const std::string& failure, const std::string& path) {
+    return failure + "\nЖурнал прерванного сохранения «" + path +
+           "» прочитать не удалось. Пока он не прочитан, файлы не загружаются и не сохраняются; программа попробует "
+           "снова при следующем запуске, загрузке или сохранении.";
+}
+
+std::string backup_failed_message(const std::string& failure, const std::string& name) {
+    return failure + "\nСохранение отменено: перед первым сохранением файл «" + ansi_to_utf8(name) +
+           "» копируется в папку «.backup» рядом с ним, а эту копию записать не удалось. Ни один файл не изменён.";
+}
+
+std::string no_room_for_journal_message(const std::string& failure, const std::vector<std::string>& names,
+                                        const std::string& state_folder) {
+    std::string text = failure + "\nСохранение отменено: рабочая папка не даёт создать в ней новый файл, а " +
+                       quoted_file_list(names) +
+                       " можно сохранить только вместе с журналом и копиями, по которым сохранение завершится после "
+                       "сбоя. ";
+    if (state_folder.empty()) text += "Папки для них в домашней папке пользователя тоже нет.";
+    else text += "Папка «" + state_folder + "» для них тоже недоступна.";
+    return text + " Ни один файл не изменён.";
+}
+
 }  // namespace runtime

@@ -53,4 +53,20 @@ std::string abandon_failed_message(const std::string& failure);
 // Another program's save holds the folder.
 std::string folder_busy_message(const std::string& failure);
 
+// A journal found at path (".save-in-progress", or one in the state folder)
+// that no interrupted save of this folder wrote: nothing was done by it.
+std::string foreign_journal_message(const std::string& path);
+// The journal at path could not be read now.
+std::string unreadable_journal_message(const std::string& failure, const std::string& path);
+
+// The first save of this run could not keep the file as it was in the
+// backups folder: no file was changed.
+std::string backup_failed_message(const std::string& failure, const std::string& name);
+
+// Neither the working folder nor the state folder (state_folder: its path,
+// empty when there is none) takes the journal and the copies that a save of
+// these files needs to finish or undo itself after a kill.
+std::string no_room_for_journal_message(const std::string& failure, const std::vector<std::string>& names,
+                                        const std::string& state_folder);
+
 }  // namespace runtime

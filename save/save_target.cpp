@@ -39,8 +39,7 @@ void check_folder_for_new_file(const SaveTarget& target) {
 
 }  // namespace
 
-SaveTarget resolve_save_target(const std::string& name) {
-    check_file_name(name);
+SaveTarget follow_links(const std::string& name) {
     SaveTarget target;
     target.name = name;
     target.path = name;
@@ -60,6 +59,14 @@ SaveTarget resolve_save_target(const std::string& name) {
         target.path = leads_to.front() == '/' ? leads_to : path_in_folder(folder_of(target.path), leads_to);
     }
     target.folder = folder_of(target.path);
+    return target;
+}
+
+SaveTarget resolve_save_target(const std::string& name) {
+    check_file_name(name);
+    // The save's journal names its files by bare name (save_journal.h).
+    if (name.find('/') != std::string::npos) throw EInOutError(3);
+    SaveTarget target = follow_links(name);
     if (target.exists) check_existing_file(target);
     else check_folder_for_new_file(target);
     return target;

@@ -10,6 +10,9 @@
 #include "save_recovery.h"
 #include "save_target.h"
 #include "staged_file.h"
+#include "state_folder.h"
+#include "backups.h"
+#include "runtime/code_page.h"
 #include "runtime/text_file.h"
 
 #include <algorithm>
@@ -19,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace runtime {
 
@@ -33,18 +37,39 @@ bool refused(int error) { return error == EACCES || error == EPERM; }
 
 bool attributes_refused(int error) { return refused(error) || error == ENOTSUP || error == EOPNOTSUPP; }
 
-const std::string journal_name{kSaveJournalName};
+std::string read_whole_file(const std::string& path) {
+    FileDescriptor fd(file_calls::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
+    if (!fd.is_open()) raise_io_error_from_errno(errno);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = file_calls::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) raise_io_error_from_errno(errno);
+        if (got == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+// The file as it was, on its way into the backups folder.
+struct Backup {
+    std::string name;  // in the backups folder: "<file>.YYYYMMDD-HHMMSS"
+    std::uint64_t size = 0;
+    std::uint64_t checksum = 0;
+    StagedFile staged;
+    bool placed = false;
+};
 
 // One file of the save on its way to the disk.
 struct PlannedFile {
     SaveTarget target;
     const std::string* content = nullptr;
     // The new content in a file of its own: beside the target for a rename,
-    // in the working folder for the recovery of an in-place rewrite.
+    // beside the journal for the recovery of an in-place rewrite.
     StagedFile staged;
     bool staged_made = false;
     std::optional<InPlaceReason> in_place;
     std::optional<InPlaceRewrite> rewrite;
+    std::optional<Backup> backup;
     bool renamed = false;
 
     bool replaced() const { return renamed || (rewrite && rewrite->rewritten() && !rewrite->restored()); }
@@ -54,25 +79,44 @@ class SaveCommit {
 public:
     SaveCommit(std::vector<PlannedFile>& files, const FolderLock& lock)
         : files_(files), lock_(lock), token_(new_save_token()) {}
+    SaveCommit(const SaveCommit&) = delete;
+    SaveCommit& operator=(const SaveCommit&) = delete;
+
+    // A save that failed before it was decided leaves no backup, and no
+    // backups folder it made.
+    ~SaveCommit() {
+        if (keep_work_) return;
+        for (PlannedFile& file : files_)
+            if (file.backup && !file.backup->placed) file.backup->staged.discard();
+        if (made_backup_folder_) ::rmdir(std::string(kBackupFolderName).c_str());
+    }
 
     void run() {
         write_new_contents();
+        write_backups();
         decide();
         rewrite_in_place();
         rename_into_place();
         finish();
+        for (const PlannedFile& file : files_) {
+            remember_saved_this_run(file.target.name);
+            if (file.backup) remove_oldest_backups(file.target.name);
+        }
     }
 
 private:
     enum class JournalOnDisk { None, Prepared, Committed };
+
+    std::string part_name(std::size_t index, const char* suffix = "") const {
+        return save_work_name(token_, std::to_string(index + 1) + suffix);
+    }
 
     // Step 2: every new content on disk, every in-place file open with its
     // old bytes held and room for the new ones.
     void write_new_contents() {
         for (std::size_t i = 0; i < files_.size(); ++i) {
             PlannedFile& file = files_[i];
-            const std::string staged_path =
-                path_in_folder(file.target.folder, save_work_name(token_, std::to_string(i + 1)));
+            const std::string staged_path = path_in_folder(file.target.folder, part_name(i));
             if (file.target.exists && file.target.info.st_nlink > 1) file.in_place = InPlaceReason::HardLinks;
             else file.in_place = stage_for_rename(file, staged_path);
             if (file.in_place) file.rewrite.emplace(file.target.path, file.content->size());
@@ -124,45 +168,100 @@ private:
         return std::nullopt;
     }
 
-    bool wants_journal() const {
-        if (files_.size() > 1) return true;
-        return std::any_of(files_.begin(), files_.end(),
-                           [](const PlannedFile& f) { return f.in_place || f.target.folder != "."; });
+    // Step 2b: the run's first save of a file that exists keeps it as it
+    // was, written and flushed before anything is replaced.
+    void write_backups() {
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            PlannedFile& file = files_[i];
+            if (!file.target.exists || saved_this_run(file.target.name)) continue;
+            try {
+                write_backup(file, i);
+            } catch (const EInOutError& failure) {
+                throw EInOutError(failure.error_code(), backup_failed_message(failure.what(), file.target.name));
+            }
+        }
     }
 
-    // New contents outside the working folder are listed before they get
-    // their names, so that a kill cannot leave them where no clearing finds
-    // them.
-    bool wants_prepared_journal() const {
+    void write_backup(PlannedFile& file, std::size_t index) {
+        bool made = false;
+        if (const int error = make_backup_folder(made)) raise_io_error_from_errno(error);
+        made_backup_folder_ = made_backup_folder_ || made;
+        const std::string old_bytes = read_whole_file(file.target.path);
+        Backup& backup = file.backup.emplace();
+        backup.name = backup_name_now(file.target.name);
+        backup.size = old_bytes.size();
+        backup.checksum = content_checksum(old_bytes);
+        const std::string path = path_in_folder(std::string(kBackupFolderName), part_name(index, ".backup"));
+        if (const int error = backup.staged.create(path, 0600)) raise_io_error_from_errno(error);
+        backup.staged.write_and_flush(old_bytes);
+    }
+
+    bool wants_journal() const {
+        if (files_.size() > 1) return true;
         return std::any_of(files_.begin(), files_.end(), [](const PlannedFile& f) {
-            return f.staged_made && folder_of(f.staged.path()) != ".";
+            return f.in_place || f.target.folder != "." || f.backup;
         });
     }
 
+    // New contents beside files in other folders are listed before they
+    // get their names, so that a kill cannot leave them where no clearing
+    // finds them. (The clearing looks into the working folder, its backups
+    // folder and its state folder.)
+    bool wants_prepared_journal() const {
+        return std::any_of(files_.begin(), files_.end(), [](const PlannedFile& f) {
+            return f.staged_made && !f.in_place && folder_of(f.staged.path()) != ".";
+        });
+    }
+
+    // Where the journal and the in-place copies go: the working folder, or
+    // the state folder when the working folder takes no new files.
+    void choose_work_folder() {
+        if (::faccessat(AT_FDCWD, ".", W_OK | X_OK, AT_EACCESS) == 0) return;
+        const std::string state = state_folder_of(working_folder_identity());
+        if (const int error = make_state_folder(state)) {
+            const int code = io_error_code_from_errno(refused(error) || error == ENOENT ? EACCES : error);
+            throw EInOutError(code, no_room_for_journal_message(io_error_message(code), all_names(), state));
+        }
+        work_folder_ = state;
+    }
+
     // For the recovery of a kill during an in-place rewrite: the new content
-    // in the working folder. A folder that refuses it gets none.
+    // beside the journal.
     void make_recovery_copies() {
         for (std::size_t i = 0; i < files_.size(); ++i) {
             PlannedFile& file = files_[i];
             if (!file.in_place) continue;
-            if (const int error = file.staged.create(save_work_name(token_, std::to_string(i + 1) + ".copy"), 0600)) {
-                if (refused(error)) continue;
+            if (const int error = file.staged.create(path_in_folder(work_folder_, part_name(i, ".copy")), 0600))
                 raise_io_error_from_errno(error);
-            }
             file.staged.write_and_flush(*file.content);
             file.staged_made = true;
         }
     }
 
     SaveJournal journal(SaveJournal::State state) const {
+        const FolderIdentity folder = working_folder_identity();
         SaveJournal written;
+        written.folder_device = folder.device;
+        written.folder_inode = folder.inode;
+        written.save = token_;
         written.state = state;
-        for (const PlannedFile& file : files_) {
-            written.entries.push_back({file.in_place ? SaveJournal::Road::InPlace : SaveJournal::Road::Rename,
-                                       file.target.name, file.staged_made ? file.staged.path() : std::string(),
-                                       file.target.path});
+        for (std::size_t i = 0; i < files_.size(); ++i) {
+            const PlannedFile& file = files_[i];
+            const auto part = static_cast<unsigned>(i + 1);
+            written.entries.push_back({file.in_place ? SaveJournal::Road::InPlace : SaveJournal::Road::Rename, part,
+                                       file.content->size(), content_checksum(*file.content), file.target.name});
+            if (file.backup)
+                written.entries.push_back({SaveJournal::Road::Backup, part, file.backup->size, file.backup->checksum,
+                                           file.backup->name});
         }
         return written;
+    }
+
+    void write_journal_or_refuse(SaveJournal::State state) {
+        if (write_journal(journal(state), work_folder_, true)) return;
+        const int code = io_error_code_from_errno(EACCES);
+        throw EInOutError(code, no_room_for_journal_message(io_error_message(code), all_names(),
+                                                            work_folder_ == "." ? "" : work_folder_));
     }
 
     // Step 3: names for the new contents, and the journal that decides the
@@ -170,31 +269,31 @@ private:
     void decide() {
         use_journal_ = wants_journal();
         try {
-            if (use_journal_) make_recovery_copies();
+            if (use_journal_) {
+                choose_work_folder();
+                make_recovery_copies();
+            }
             if (use_journal_ && wants_prepared_journal()) {
                 on_disk_ = JournalOnDisk::Prepared;
-                if (!write_journal(journal(SaveJournal::State::Prepared), token_, lock_.fd(), true)) {
-                    on_disk_ = JournalOnDisk::None;
-                    use_journal_ = false;
-                }
+                write_journal_or_refuse(SaveJournal::State::Prepared);
             }
             std::set<std::string> folders;
             for (PlannedFile& file : files_) {
-                if (!file.staged_made) continue;
-                file.staged.give_name();
-                file.staged.close();
-                folders.insert(folder_of(file.staged.path()));
+                std::vector<StagedFile*> staged;
+                if (file.staged_made) staged.push_back(&file.staged);
+                if (file.backup) staged.push_back(&file.backup->staged);
+                for (StagedFile* made : staged) {
+                    made->give_name();
+                    made->close();
+                    folders.insert(folder_of(made->path()));
+                }
             }
             // The journal may only last on disk after the names it lists.
             if (use_journal_)
                 for (const std::string& folder : folders) flush_folder(folder);
             if (use_journal_) {
-                const bool first = on_disk_ == JournalOnDisk::None;
                 on_disk_ = JournalOnDisk::Committed;
-                if (!write_journal(journal(SaveJournal::State::Committed), token_, lock_.fd(), first)) {
-                    on_disk_ = JournalOnDisk::None;
-                    use_journal_ = false;
-                }
+                write_journal_or_refuse(SaveJournal::State::Committed);
             }
         } catch (const EInOutError& failure) {
             if (abandon()) throw;
@@ -212,13 +311,15 @@ private:
         if (file_calls::fsync_folder(fd.get()) != 0) raise_io_error_from_errno(errno);
     }
 
+    std::string journal_path() const { return path_in_folder(work_folder_, std::string(kSaveJournalName)); }
+
     // Gives up a save before any rename: the journal goes first, then the
     // new contents (when the save object ends). When the journal cannot go,
     // the contents stay for the recovery, which will complete the save.
     bool abandon() {
         const JournalOnDisk was = on_disk_;
         if (was == JournalOnDisk::None) return true;
-        if (file_calls::unlink(journal_name.c_str()) == 0 || errno == ENOENT) {
+        if (file_calls::unlink(journal_path().c_str()) == 0 || errno == ENOENT) {
             on_disk_ = JournalOnDisk::None;
             return true;
         }
@@ -227,7 +328,11 @@ private:
     }
 
     void keep_all_new_contents() {
-        for (PlannedFile& file : files_) file.staged.placed();
+        keep_work_ = true;
+        for (PlannedFile& file : files_) {
+            file.staged.placed();
+            if (file.backup) file.backup->staged.placed();
+        }
     }
 
     // Step 4a: the in-place files, while every old byte is still held.
@@ -264,7 +369,8 @@ private:
         throw EInOutError(failure.error_code());
     }
 
-    // Step 4b: the renames, each of which replaces one file whole.
+    // Step 4b: the renames, each of which replaces one file whole; then the
+    // backups get their names.
     void rename_into_place() {
         for (PlannedFile& file : files_) {
             if (file.in_place) continue;
@@ -275,6 +381,17 @@ private:
             }
             file.staged.placed();
             file.renamed = true;
+        }
+        for (PlannedFile& file : files_) {
+            if (!file.backup) continue;
+            const std::string path = path_in_folder(std::string(kBackupFolderName), file.backup->name);
+            if (file_calls::rename(file.backup->staged.path().c_str(), path.c_str()) != 0) {
+                keep_all_new_contents();
+                fail_after_replacement(EInOutError(io_error_code_from_errno(errno)),
+                                       "сохранить резервную копию «" + ansi_to_utf8(path) + "»", true);
+            }
+            file.backup->staged.placed();
+            file.backup->placed = true;
         }
     }
 
@@ -303,12 +420,15 @@ private:
     // Step 4c and 5: every file is in place; what is left must last on disk
     // and the save's work must go.
     void finish() {
+        keep_work_ = true;  // every backup is placed; nothing is undone from here on
         try {
             for (PlannedFile& file : files_)
                 if (file.rewrite) file.rewrite->close();
             std::set<std::string> folders;
-            for (const PlannedFile& file : files_)
+            for (const PlannedFile& file : files_) {
                 if (file.renamed) folders.insert(file.target.folder);
+                if (file.backup) folders.insert(std::string(kBackupFolderName));
+            }
             for (const std::string& folder : folders) flush_folder(folder);
         } catch (const EInOutError& failure) {
             // The journal stays: the next start or load sees the save through.
@@ -321,15 +441,18 @@ private:
                 fail_after_replacement(EInOutError(io_error_code_from_errno(error)),
                                        "удалить служебный файл «" + file.staged.path() + "»", true);
         }
-        if (use_journal_ && file_calls::unlink(journal_name.c_str()) != 0 && errno != ENOENT)
+        if (use_journal_ && file_calls::unlink(journal_path().c_str()) != 0 && errno != ENOENT)
             fail_after_replacement(EInOutError(io_error_code_from_errno(errno)),
-                                   "удалить журнал сохранения «" + journal_name + "»", true);
+                                   "удалить журнал сохранения «" + journal_path() + "»", true);
     }
 
     std::vector<PlannedFile>& files_;
     const FolderLock& lock_;
     std::string token_;
+    std::string work_folder_ = ".";
     bool use_journal_ = false;
+    bool made_backup_folder_ = false;
+    bool keep_work_ = false;
     JournalOnDisk on_disk_ = JournalOnDisk::None;
 };
 

@@ -57,13 +57,34 @@ FolderContents folder_contents() {
         else if (entry.is_directory()) contents[name] = "<folder>";
         else contents[name] = read_file(name);
     }
+    const std::string backups(runtime::kBackupFolderName);
+    if (contents.count(backups) && contents[backups] == "<folder>") {
+        for (const auto& entry : fs::directory_iterator(backups)) {
+            std::string name = entry.path().filename().string();
+            const std::string bytes = entry.is_regular_file() ? read_file(entry.path().string()) : "<not a file>";
+            // The moment a backup was made differs from run to run.
+            if (runtime::is_backup_name(name))
+                name = std::string(runtime::backed_up_file_of(name)) + ".YYYYMMDD-HHMMSS";
+            contents[backups + "/" + name] += bytes;
+        }
+    }
     return contents;
+}
+
+FolderContents backups_in_folder() {
+    FolderContents backups;
+    const std::string folder(runtime::kBackupFolderName);
+    if (!fs::is_directory(folder)) return backups;
+    for (const auto& entry : fs::directory_iterator(folder))
+        backups[entry.path().filename().string()] = read_file(entry.path().string());
+    return backups;
 }
 
 FolderContents visible_files(const FolderContents& contents) {
     FolderContents visible;
     for (const auto& [name, bytes] : contents)
-        if (name != runtime::kSaveJournalName && !runtime::is_save_work_name(name)) visible[name] = bytes;
+        if (name != runtime::kSaveJournalName && !runtime::is_save_work_name(fs::path(name).filename().string()))
+            visible[name] = bytes;
     return visible;
 }
 

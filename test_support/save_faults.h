@@ -4,7 +4,8 @@
 // EMFILE, once and lasting; runtime/file_faults.h), each time in a fresh
 // working folder. After each run the recovery runs as at the next start,
 // and the folder must hold the old files or the new ones, byte for byte:
-// never a mix, never a piece of the save's work. A save that reports
+// never a mix, never a piece of the save's work, never a backup without
+// the save it belongs to. A save that reports
 // nothing must have written the new files; one that gives the platform's
 // plain message ("I/O error 112") must have changed no file.
 //
@@ -28,8 +29,13 @@ namespace test_support {
 
 // Every entry of the working folder, hidden ones included, with its bytes;
 // a folder shows as "<folder>", a symbolic link as "-> " and where it leads.
+// The backups folder's files are listed too, as ".backup/<file>.YYYYMMDD-HHMMSS"
+// whatever their moment, so that a backup counts as part of the save's outcome.
 using FolderContents = std::map<std::string, std::string>;
 FolderContents folder_contents();
+
+// The files in the working folder's backups folder, by name, with their bytes.
+FolderContents backups_in_folder();
 
 // The folder's entries that are no piece of a save's work.
 FolderContents visible_files(const FolderContents& contents);

@@ -43,7 +43,10 @@ bool exists(const std::string& name) { return fs::exists(name); }
 
 std::string list_folder() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        if (name != ".backup") names.push_back(name);
+    }
     std::sort(names.begin(), names.end());
     std::string joined;
     for (const auto& n : names) joined += (joined.empty() ? "" : " ") + n;

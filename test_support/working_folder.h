@@ -24,7 +24,8 @@ private:
 void write_file(const std::string& name, std::string_view bytes);
 std::string read_file(const std::string& name);
 bool exists(const std::string& name);
-// Names of the files in the working folder, sorted; hidden ones included.
+// Names of the files in the working folder, sorted; hidden ones included,
+// but not the backups folder ".backup" that a first save makes.
 std::string list_folder();
 
 // Lines joined with CR LF, each line ended: crlf({"2", "5,-2,0,"}) == "2\r\n5,-2,0,\r\n".

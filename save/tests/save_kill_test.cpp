@@ -1,15 +1,23 @@
-// A child process saves three files in a loop (one plain, one with a second
-// name that keeps it on the in-place road, one through a link into another
-// folder) and is killed at random moments. After each kill the recovery
-// runs as at the next start, and the folders must hold one whole save: all
-// three files of the same generation, byte for byte, and nothing else.
+// A child process saves its files in a loop and is killed at random
+// moments. After each kill the recovery runs as at the next start, and the
+// folders must hold one whole save: every file of the same generation, byte
+// for byte, the backups of the children's first saves each a whole earlier
+// generation (at most 20 of a file), and no piece of any save's work.
 //
-// SAVE_KILL_SECONDS sets how long it runs (3 by default); the figures are
-// printed.
+// The folders: a writable one with three files (one plain, one with a
+// second name that keeps it on the in-place road, one through a link into
+// another folder); and, saved by an ordinary user, a folder that takes no
+// new files with one, two and three files, whose journal and copies go to
+// the user's state folder.
+//
+// SAVE_KILL_SECONDS sets how long each runs (2 by default); the figures
+// are printed.
 
 #include "runtime/exceptions.h"
+#include "save/backups.h"
 #include "save/save_names.h"
 #include "save/save_transaction.h"
+#include "system_fixtures.h"
 #include "test_support/working_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +28,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <random>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace fs = std::filesystem;
 using test_support::list_folder;
 using test_support::read_file;
 using test_support::write_file;
@@ -40,6 +51,13 @@ struct SharedCounters {
     std::atomic<long> saves_finished{0};
 };
 
+struct KillCase {
+    const char* name;
+    std::vector<std::string> files;
+    bool folder_takes_no_new_files;  // 0555, saved by nobody
+    const char* listing;             // of the working folder, backups excepted
+};
+
 // A file's content for a generation: its size changes with the generation,
 // and every line names it, so that bytes of two saves never pass as one.
 std::string content(const std::string& name, long generation) {
@@ -49,60 +67,130 @@ std::string content(const std::string& name, long generation) {
     return text;
 }
 
-const char* const kFiles[] = {"a.prf", "b.prf", "c.prf"};
-
-void save_generation(long generation) {
-    runtime::TSaveTransaction save;
-    for (const char* name : kFiles) save.add_file(name, content(name, generation));
-    save.commit();
+long generation_of(const std::string& bytes) {
+    const auto at = bytes.find("generation ");
+    return at == std::string::npos ? -1 : std::stol(bytes.substr(at + 11));
 }
 
-[[noreturn]] void save_until_killed(SharedCounters& shared) {
-    for (long generation = shared.generation_on_disk + 1;; ++generation) {
-        shared.started = generation;
-        ++shared.saves_started;
-        try {
-            save_generation(generation);
-        } catch (const runtime::Exception&) {
-            ::_exit(3);
+class SaveKills : public testing::TestWithParam<KillCase> {
+protected:
+    void SetUp() override {
+        if (GetParam().folder_takes_no_new_files && !runtime_tests::can_drop_privileges())
+            GTEST_SKIP() << "needs root to run a child as another user";
+        const auto& files = GetParam().files;
+        const auto has = [&](const char* name) { return std::find(files.begin(), files.end(), name) != files.end(); };
+        if (has("c.prf")) {
+            fs::create_directory("sub");
+            write_file("sub/c.prf", content("c.prf", 0));
+            ::symlink("sub/c.prf", "c.prf");
         }
-        shared.finished = generation;
-        ++shared.saves_finished;
+        for (const std::string& name : files)
+            if (name != "c.prf") write_file(name, content(name, 0));
+        if (has("b.prf")) ::link("b.prf", "b twin.prf");
+        if (!GetParam().folder_takes_no_new_files) return;
+        fs::create_directory(".backup");
+        for (const char* owned : {".backup", "a.prf", "b.prf", "sub", "sub/c.prf"})
+            if (fs::exists(owned)) runtime_tests::give_to_nobody(owned);
+        ::chmod(".", 0555);
     }
-}
 
-// The generation the folders hold, or -1 when they hold anything but one
-// whole save.
-long generation_on_disk(std::string& trouble) {
-    if (list_folder() != "a.prf b twin.prf b.prf c.prf sub") trouble = "folder: " + list_folder();
-    if (std::distance(std::filesystem::directory_iterator("sub"), {}) != 1) trouble = "another file beside sub/c.prf";
-    const std::string a = read_file("a.prf");
-    const auto number_at = a.find("generation ") + 11;
-    const long generation = std::stol(a.substr(number_at));
-    for (const char* name : kFiles)
-        if (read_file(name) != content(name, generation)) trouble += std::string(" ") + name + " is not generation " + std::to_string(generation);
-    if (read_file("b twin.prf") != read_file("b.prf")) trouble += " the second name of b.prf differs";
-    return trouble.empty() ? generation : -1;
-}
+    void as_this_user() const {
+        if (!GetParam().folder_takes_no_new_files) return;
+        state_home_.use();
+        if (!runtime_tests::become_nobody()) ::_exit(125);
+    }
 
-TEST(SaveKills, AKilledSaveIsCompletedOrUndoneAtTheNextStart) {
+    [[noreturn]] void save_until_killed(SharedCounters& shared) const {
+        as_this_user();
+        for (long generation = shared.generation_on_disk + 1;; ++generation) {
+            shared.started = generation;
+            ++shared.saves_started;
+            try {
+                runtime::TSaveTransaction save;
+                for (const std::string& name : GetParam().files) save.add_file(name, content(name, generation));
+                save.commit();
+            } catch (const runtime::Exception& e) {
+                std::cerr << e.what() << "\n";
+                ::_exit(3);
+            }
+            shared.finished = generation;
+            ++shared.saves_finished;
+        }
+    }
+
+    // The next start, as the same user; its failure message, if any.
+    std::string recover() const {
+        if (!GetParam().folder_takes_no_new_files) return runtime_tests::failure_of(runtime::finish_interrupted_saves);
+        const auto outcome = runtime_tests::run_in_child(
+            [&] {
+                state_home_.use();
+                runtime_tests::child_say(runtime_tests::failure_of(runtime::finish_interrupted_saves));
+                return 0;
+            },
+            true);
+        return outcome.exit_code == 0 ? outcome.said : "the recovery did not run";
+    }
+
+    // Pieces of saves' work in the folders the saves use.
+    long work_left() const {
+        long found = 0;
+        std::vector<fs::path> folders{".", ".backup", "sub"};
+        if (fs::exists(state_home_.path() + "/rpg-content-tools"))
+            for (const auto& entry : fs::recursive_directory_iterator(state_home_.path() + "/rpg-content-tools"))
+                if (entry.is_directory()) folders.push_back(entry.path());
+        for (const fs::path& folder : folders) {
+            if (!fs::is_directory(folder)) continue;
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                if (name == runtime::kSaveJournalName || runtime::is_save_work_name(name)) ++found;
+            }
+        }
+        return found;
+    }
+
+    // The generation the folders hold, or -1 when they hold anything but one
+    // whole save and whole backups of earlier ones.
+    long generation_on_disk(std::string& trouble) const {
+        if (list_folder() != GetParam().listing) trouble = "folder: " + list_folder();
+        if (fs::exists("sub") && std::distance(fs::directory_iterator("sub"), {}) != 1) trouble += " another file beside sub/c.prf";
+        const long generation = generation_of(read_file(GetParam().files.front()));
+        for (const std::string& name : GetParam().files)
+            if (read_file(name) != content(name, generation))
+                trouble += " " + name + " is not generation " + std::to_string(generation);
+        if (fs::exists("b twin.prf") && read_file("b twin.prf") != read_file("b.prf")) trouble += " the second name of b.prf differs";
+        if (const long left = work_left()) trouble += " " + std::to_string(left) + " pieces of work left";
+        std::map<std::string, std::size_t> backups;
+        if (fs::exists(".backup"))
+            for (const auto& entry : fs::directory_iterator(".backup")) {
+                const std::string name = entry.path().filename().string();
+                const std::string file(runtime::backed_up_file_of(name));
+                ++backups[file];
+                const std::string bytes = read_file(entry.path().string());
+                const long backed_up = generation_of(bytes);
+                if (!runtime::is_backup_name(name) || bytes != content(file, backed_up) || backed_up >= generation)
+                    trouble += " backup " + name + " is no whole earlier generation";
+            }
+        for (const auto& [file, count] : backups)
+            if (count > runtime::kMostBackupsPerFile) trouble += " " + std::to_string(count) + " backups of " + file;
+        return trouble.empty() ? generation : -1;
+    }
+
+    test_support::WorkingFolder folder_;
+    runtime_tests::NobodysStateHome state_home_;
+};
+
+TEST_P(SaveKills, AKilledSaveIsCompletedOrUndoneAtTheNextStart) {
     const char* seconds_text = std::getenv("SAVE_KILL_SECONDS");
-    const auto run_for = std::chrono::duration<double>(seconds_text ? std::atof(seconds_text) : 3.0);
+    const auto run_for = std::chrono::duration<double>(seconds_text ? std::atof(seconds_text) : 2.0);
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delay_us(0, 15000);
-
-    test_support::WorkingFolder folder;
-    std::filesystem::create_directory("sub");
-    for (const char* name : kFiles) write_file(name == std::string("c.prf") ? "sub/c.prf" : name, content(name, 0));
-    ::symlink("sub/c.prf", "c.prf");
-    ::link("b.prf", "b twin.prf");
 
     void* memory = ::mmap(nullptr, sizeof(SharedCounters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(memory, MAP_FAILED);
     auto& shared = *new (memory) SharedCounters;
 
-    long kills = 0, completed = 0, undone = 0, between = 0, journals_left = 0, work_left = 0;
+    long kills = 0, completed = 0, undone = 0, between = 0, left_for_recovery = 0, mixed = 0;
     const auto until = std::chrono::steady_clock::now() + run_for;
     while (std::chrono::steady_clock::now() < until) {
         const pid_t child = ::fork();
@@ -115,15 +203,12 @@ TEST(SaveKills, AKilledSaveIsCompletedOrUndoneAtTheNextStart) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: a save failed (seed " << seed << ")";
         ++kills;
 
-        for (const auto& entry : std::filesystem::directory_iterator(".")) {
-            const std::string name = entry.path().filename().string();
-            if (name == runtime::kSaveJournalName) ++journals_left;
-            else if (runtime::is_save_work_name(name)) ++work_left;
-        }
-        ASSERT_NO_THROW(runtime::finish_interrupted_saves());
+        left_for_recovery += work_left();
+        ASSERT_EQ(recover(), "") << "(after kill " << kills << ", seed " << seed << ")";
 
         std::string trouble;
         const long generation = generation_on_disk(trouble);
+        if (!trouble.empty()) ++mixed;
         ASSERT_TRUE(trouble.empty()) << trouble << " (after kill " << kills << ", seed " << seed << ")";
         const long started = shared.started, finished = shared.finished;
         if (started == finished) ++between;
@@ -135,13 +220,23 @@ TEST(SaveKills, AKilledSaveIsCompletedOrUndoneAtTheNextStart) {
         shared.started = generation;
         shared.finished = generation;
     }
-    std::cout << "[ figures  ] " << kills << " kills during " << shared.saves_started << " saves started ("
-              << shared.saves_finished << " finished); after the kill " << completed
+    std::cout << "[ figures  ] " << GetParam().name << ": " << kills << " kills during " << shared.saves_started
+              << " saves started (" << shared.saves_finished << " finished); after the kill " << completed
               << " saves were completed by the recovery, " << undone << " undone, " << between
-              << " kills fell between saves; " << journals_left << " journals and " << work_left
-              << " pieces of work were left for the recovery (seed " << seed << ")\n";
+              << " kills fell between saves; " << left_for_recovery
+              << " journals and pieces of work were left for the recovery; after it " << mixed
+              << " folders held a mix, a torn file, a stray backup or a leftover (seed " << seed << ")\n";
     EXPECT_GT(kills, 0);
     ::munmap(memory, sizeof(SharedCounters));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SaveKills,
+    testing::Values(KillCase{"WritableFolderThreeFiles", {"a.prf", "b.prf", "c.prf"}, false, "a.prf b twin.prf b.prf c.prf sub"},
+                    KillCase{"FolderWithoutNewFilesOneFile", {"a.prf"}, true, "a.prf"},
+                    KillCase{"FolderWithoutNewFilesTwoFiles", {"a.prf", "b.prf"}, true, "a.prf b twin.prf b.prf"},
+                    KillCase{"FolderWithoutNewFilesThreeFiles", {"a.prf", "b.prf", "c.prf"}, true,
+                             "a.prf b twin.prf b.prf c.prf sub"}),
+    [](const testing::TestParamInfo<KillCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

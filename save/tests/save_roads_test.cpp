@@ -3,6 +3,7 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/file_faults.h"
+#include "save/backups.h"
 #include "save/save_transaction.h"
 #include "runtime/text_file.h"
 #include "system_fixtures.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -44,11 +46,15 @@ TEST(SaveRoads, AFullDiskLeavesTheOldFileByteForByteOnBothRoads) {
         bool hard_link;
         std::size_t free_bytes;
         bool reserve_refused;  // the file system cannot reserve blocks: the write itself runs out
+        bool first_save;       // of the run: the old file is backed up first
         const char* message;
     } cases[] = {
-        {"rename: the new content does not fit", false, kPage, false, "I/O error 112"},
-        {"in place: no room to reserve", true, kPage, false, "I/O error 112"},
-        {"in place: the write runs out of room", true, 4 * kPage, true,
+        {"rename: the new content does not fit", false, kPage, false, false, "I/O error 112"},
+        {"rename: the backup does not fit", false, 3 * kPage, false, true,
+         "I/O error 112\nСохранение отменено: перед первым сохранением файл «a.prf» копируется в папку «.backup» "
+         "рядом с ним, а эту копию записать не удалось. Ни один файл не изменён."},
+        {"in place: no room to reserve", true, kPage, false, false, "I/O error 112"},
+        {"in place: the write runs out of room", true, 4 * kPage, true, false,
          "I/O error 112\nФайл «a.prf» переписывается на месте, потому что у него есть другие имена (жёсткие "
          "ссылки), а замена отделила бы их; записать его не удалось, и прежнее содержимое возвращено. Ни один файл "
          "не изменён."},
@@ -58,6 +64,7 @@ TEST(SaveRoads, AFullDiskLeavesTheOldFileByteForByteOnBothRoads) {
         SmallFileSystem disk(64 * kPage);
         if (!disk.available()) GTEST_SKIP() << "a small file system cannot be mounted here";
         write_file("a.prf", old_bytes);
+        if (!c.first_save) runtime::remember_saved_this_run("a.prf");
         ::chmod("a.prf", 0640);
         if (c.hard_link) ::link("a.prf", "a twin.prf");
         const struct stat before = info_of("a.prf");
@@ -76,15 +83,18 @@ TEST(SaveRoads, AFullDiskLeavesTheOldFileByteForByteOnBothRoads) {
         EXPECT_EQ(after.st_uid, before.st_uid);
         EXPECT_EQ(after.st_gid, before.st_gid);
         EXPECT_EQ(list_folder(), c.hard_link ? "a twin.prf a.prf filler" : "a.prf filler");
+        EXPECT_FALSE(test_support::exists(".backup"));
     }
 }
 
 // A save by an ordinary user (nobody) in the test's folder; the child says
 // its failure message, if any, and exits 0 when the save went through.
-runtime_tests::ChildOutcome save_as_nobody(const std::string& name, const std::string& content,
+runtime_tests::ChildOutcome save_as_nobody(const runtime_tests::NobodysStateHome& state_home, const std::string& name,
+                                           const std::string& content,
                                            std::optional<runtime::FileFault> fault = std::nullopt) {
     return run_in_child(
         [&] {
+            state_home.use();
             std::optional<runtime::FileFaultScope> injected;
             if (fault) injected.emplace(*fault);
             const std::string message = failure_of([&] { runtime::replace_file(name, content); });
@@ -102,6 +112,8 @@ protected:
         ::chmod("a.prf", 0666);
         ASSERT_EQ(::chown("a.prf", 0, 0), 0);
         before = info_of("a.prf");
+        // A later save of the run: backups are not what these tests are about.
+        runtime::remember_saved_this_run("a.prf");
     }
     void expect_same_file_new_content(const std::string& content) {
         EXPECT_EQ(read_file("a.prf"), content);
@@ -112,7 +124,12 @@ protected:
         EXPECT_EQ(after.st_mode, before.st_mode);
         EXPECT_EQ(list_folder(), "a.prf");
     }
+    runtime_tests::ChildOutcome save_as_nobody(const std::string& name, const std::string& content,
+                                               std::optional<runtime::FileFault> fault = std::nullopt) {
+        return ::save_as_nobody(state_home, name, content, fault);
+    }
     test_support::WorkingFolder folder;
+    runtime_tests::NobodysStateHome state_home;
     struct stat before {};
 };
 
@@ -125,11 +142,26 @@ TEST_F(SaveByAnotherUser, KeepsTheFilesOwnerAndGroup) {
 }
 
 // A folder the user may not write still lets a file the user may write be
-// saved, in place; a new file cannot be made there.
+// saved, in place, with its journal and copy in the user's state folder; a
+// new file cannot be made there, and without a state folder nothing is
+// saved.
 TEST_F(SaveByAnotherUser, InAFolderThatTakesNoNewFiles) {
     ::chmod(".", 0755);
     auto outcome = save_as_nobody("a.prf", "new, and longer than the old content\r\n");
     EXPECT_EQ(outcome.exit_code, 0) << outcome.said;
+    expect_same_file_new_content("new, and longer than the old content\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(state_home.path()), {}), 2)
+        << "rpg-content-tools/<folder> and nothing in it";
+
+    ::chmod(state_home.path().c_str(), 0555);
+    ::chown(state_home.path().c_str(), 0, 0);
+    ::system(("rm -rf '" + state_home.path() + "/rpg-content-tools'").c_str());
+    outcome = save_as_nobody("a.prf", "never written\r\n");
+    EXPECT_EQ(outcome.said, "File access denied\nСохранение отменено: рабочая папка не даёт создать в ней новый файл, а "
+                            "«a.prf» можно сохранить только вместе с журналом и копиями, по которым сохранение "
+                            "завершится после сбоя. Папка «" + state_home.path() +
+                                "/rpg-content-tools/" + std::to_string(info_of(".").st_dev) + "-" +
+                                std::to_string(info_of(".").st_ino) + "» для них тоже недоступна. Ни один файл не изменён.");
     expect_same_file_new_content("new, and longer than the old content\r\n");
 
     outcome = save_as_nobody("b.prf", "new file\r\n");
@@ -145,7 +177,7 @@ TEST_F(SaveByAnotherUser, AFailedWriteInPlacePutsTheOldBytesBack) {
         const char* reason;
     } cases[] = {
         {"shared folder", 0777, {runtime::FileOperation::Write, 3, EIO}, "замена сменила бы его владельца или группу"},
-        {"folder without new files", 0755, {runtime::FileOperation::Write, 1, EIO},
+        {"folder without new files", 0755, {runtime::FileOperation::Write, 3, EIO},
          "папка не даёт создать в ней новый файл"},
         {"shared folder, failed flush", 0777, {runtime::FileOperation::Flush, 3, EIO},
          "замена сменила бы его владельца или группу"},

@@ -1,6 +1,6 @@
 #include "runtime/exceptions.h"
 #include "runtime/file_faults.h"
-#include "save/save_journal.h"
+#include "save/backups.h"
 #include "save/save_transaction.h"
 #include "runtime/text_file.h"
 #include "system_fixtures.h"
@@ -34,6 +34,11 @@ void save(std::initializer_list<std::pair<const char*, const char*>> files) {
     runtime::TSaveTransaction transaction;
     for (const auto& [name, content] : files) transaction.add_file(name, content);
     transaction.commit();
+}
+
+// The files were saved earlier in this run: no backup is due.
+void later_save_of_the_run(std::initializer_list<const char*> names) {
+    for (const char* name : names) runtime::remember_saved_this_run(name);
 }
 
 // How many operations of that kind a save of these files makes in a fresh
@@ -159,6 +164,7 @@ TEST(SaveTransaction, InPlaceFailurePutsTheOldBytesBackAndSaysSo) {
         write_file("a.prf", "old a\r\n");
         ::link("a.prf", "a twin.prf");
         write_file("b.prf", "old b\r\n");
+        later_save_of_the_run({"a.prf", "b.prf"});
     };
     const auto action = [] { save({{"b.prf", "new b\r\n"}, {"a.prf", "new a, longer\r\n"}}); };
     // Writes: b's new content, a's copy for the recovery, the journal, then
@@ -184,6 +190,7 @@ TEST(SaveTransaction, FailureBetweenRenamesIsCompletedAtTheNextStart) {
     const auto fixture = [] {
         write_file("items.prf", "old items");
         write_file("names.prf", "old names");
+        later_save_of_the_run({"items.prf", "names.prf"});
     };
     const auto action = [] { save({{"items.prf", "new items"}, {"names.prf", "new names"}}); };
     // The last rename of a save puts its last file in place.
@@ -224,49 +231,6 @@ TEST(SaveTransaction, FailureAfterTheRenamesIsReported) {
     EXPECT_EQ(read_file("a.prf"), "new a");
     EXPECT_EQ(read_file("b.prf"), "new b");
     EXPECT_EQ(list_folder(), "a.prf b.prf");
-}
-
-// Journals as a killed save leaves them.
-TEST(SaveRecovery, CompletesADecidedSaveAndUndoesAnUndecidedOne) {
-    using runtime::SaveJournal;
-    test_support::WorkingFolder folder;
-    write_file("a.prf", "new a");  // renamed before the kill
-    write_file("b.prf", "old b");
-    write_file(".save-in-progress.7-1.2", "new b");
-    write_file("c.prf", "new c, half-written in place");
-    write_file(".save-in-progress.7-1.3", "new c");
-    SaveJournal journal{SaveJournal::State::Committed,
-                        {{SaveJournal::Road::Rename, "a.prf", ".save-in-progress.7-1.1", "a.prf"},
-                         {SaveJournal::Road::Rename, "b.prf", ".save-in-progress.7-1.2", "b.prf"},
-                         {SaveJournal::Road::InPlace, "c.prf", ".save-in-progress.7-1.3", "c.prf"}}};
-    write_file(".save-in-progress", runtime::journal_text(journal));
-    runtime::finish_interrupted_saves();
-    EXPECT_EQ(read_file("a.prf"), "new a");
-    EXPECT_EQ(read_file("b.prf"), "new b");
-    EXPECT_EQ(read_file("c.prf"), "new c");
-    EXPECT_EQ(list_folder(), "a.prf b.prf c.prf");
-
-    ::mkdir("elsewhere", 0755);
-    write_file("elsewhere/.save-in-progress.8-1.1", "never decided");
-    journal = {SaveJournal::State::Prepared,
-               {{SaveJournal::Road::Rename, "far.prf", "elsewhere/.save-in-progress.8-1.1", "elsewhere/far.prf"}}};
-    write_file(".save-in-progress", runtime::journal_text(journal));
-    runtime::finish_interrupted_saves();
-    EXPECT_EQ(list_folder(), "a.prf b.prf c.prf elsewhere");
-    EXPECT_FALSE(test_support::exists("elsewhere/.save-in-progress.8-1.1"));
-}
-
-TEST(SaveRecovery, AGarbledJournalStopsLoadsAndSavesUntilRemoved) {
-    test_support::WorkingFolder folder;
-    write_file("a.prf", "old");
-    write_file(".save-in-progress", "save journal 1\ncommitted\nrename 5:a.prf 3:");
-    const std::string message = failure_of(runtime::finish_interrupted_saves);
-    EXPECT_NE(message.find("«.save-in-progress» в рабочей папке повреждён"), std::string::npos) << message;
-    EXPECT_NE(failure_of([] { runtime::replace_file("a.prf", "new"); }), "");
-    EXPECT_EQ(read_file("a.prf"), "old");
-    ::unlink(".save-in-progress");
-    runtime::replace_file("a.prf", "new");
-    EXPECT_EQ(read_file("a.prf"), "new");
 }
 
 TEST(SaveRecovery, ASaveClearsStaleWorkButNotWhatARunningSaveHolds) {
@@ -347,6 +311,63 @@ TEST(SaveTransaction, EveryFailureLeavesTheOldFilesOrTheNew) {
         std::cout << "[ figures  ] " << c.what << ": " << figures.operations << " file operations, " << figures.runs
                   << " saves with a fault, " << figures.failed << " reported, " << figures.kept_old
                   << " kept the old files, " << figures.completed_new << " ended with the new ones\n";
+    }
+}
+
+// The same, saved by an ordinary user in a folder of its own that takes no
+// new files: the journal and the copies go to the user's state folder.
+TEST(SaveTransaction, EveryFailureInAFolderThatTakesNoNewFilesLeavesTheOldFilesOrTheNew) {
+    if (!runtime_tests::can_drop_privileges()) GTEST_SKIP() << "needs root to run a child as another user";
+    const auto no_new_files = [] {
+        ::mkdir(".backup", 0755);
+        ::chmod(".", 0555);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void()> save;
+    } cases[] = {
+        {"one file",
+         [&] {
+             write_file("a.prf", "old a\r\n");
+             no_new_files();
+         },
+         [] { runtime::replace_file("a.prf", "new a, longer\r\n"); }},
+        {"two files",
+         [&] {
+             write_file("a.prf", "old a\r\n");
+             write_file("b.prf", "old b, long\r\n");
+             no_new_files();
+         },
+         [] { save({{"a.prf", "new a, longer\r\n"}, {"b.prf", "b\r\n"}}); }},
+        {"three files, one through a link to another folder",
+         [&] {
+             write_file("a.prf", "old a\r\n");
+             write_file("b.prf", "old b\r\n");
+             ::mkdir("elsewhere", 0755);
+             write_file("elsewhere/c.prf", "old c\r\n");
+             ::symlink("elsewhere/c.prf", "c.prf");
+             no_new_files();
+         },
+         [] { save({{"a.prf", "a\r\n"}, {"b.prf", "new b, longer\r\n"}, {"c.prf", "new c\r\n"}}); }},
+    };
+    runtime_tests::NobodysStateHome state_home;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto outcome = runtime_tests::run_in_child(
+            [&] {
+                state_home.use();
+                const auto figures = test_support::check_save_under_every_fault(c.prepare, c.save);
+                runtime_tests::child_say(std::to_string(figures.operations) + " file operations, " +
+                                         std::to_string(figures.runs) + " saves with a fault, " +
+                                         std::to_string(figures.failed) + " reported, " +
+                                         std::to_string(figures.kept_old) + " kept the old files, " +
+                                         std::to_string(figures.completed_new) + " ended with the new ones");
+                return testing::Test::HasFailure() || figures.failed == 0 ? 1 : 0;
+            },
+            true);
+        EXPECT_EQ(outcome.exit_code, 0) << "the failures are shown above";
+        std::cout << "[ figures  ] folder without new files, " << c.what << ": " << outcome.said << "\n";
     }
 }
 

@@ -51,7 +51,31 @@ void SmallFileSystem::fill(const std::string& name) const {
     ::close(fd);
 }
 
+NobodysStateHome::NobodysStateHome() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "state-home-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a state home");
+    path_ = pattern;
+    if (::chown(path_.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot give the state home away");
+}
+
+NobodysStateHome::~NobodysStateHome() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void NobodysStateHome::use() const { ::setenv("XDG_STATE_HOME", path_.c_str(), 1); }
+
 bool can_drop_privileges() { return ::geteuid() == 0; }
+
+bool become_nobody() {
+    const gid_t groups[] = {kNobody};
+    return ::setgroups(1, groups) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0 &&
+           ::setresuid(kNobody, kNobody, kNobody) == 0;
+}
+
+void give_to_nobody(const std::string& path) {
+    if (::lchown(path.c_str(), kNobody, kNobody) != 0) throw std::runtime_error("cannot give " + path + " away");
+}
 
 ChildOutcome run_in_child(const std::function<int()>& body, bool unprivileged) {
     int pipe_ends[2];
@@ -61,12 +85,7 @@ ChildOutcome run_in_child(const std::function<int()>& body, bool unprivileged) {
     if (child == 0) {
         ::close(pipe_ends[0]);
         child_pipe = pipe_ends[1];
-        if (unprivileged) {
-            const gid_t groups[] = {kNobody};
-            if (::setgroups(1, groups) != 0 || ::setresgid(kNobody, kNobody, kNobody) != 0 ||
-                ::setresuid(kNobody, kNobody, kNobody) != 0)
-                ::_exit(125);
-        }
+        if (unprivileged && !become_nobody()) ::_exit(125);
         int code = 124;
         try {
             code = body();

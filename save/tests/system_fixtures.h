@@ -38,8 +38,28 @@ struct ChildOutcome {
 // test process can drop to nobody: can_drop_privileges() says.
 ChildOutcome run_in_child(const std::function<int()>& body, bool unprivileged);
 bool can_drop_privileges();
+// From inside a child: drops to user and group nobody; false when it cannot.
+bool become_nobody();
+// Makes nobody the owner of a file or folder (root only).
+void give_to_nobody(const std::string& path);
 // From inside the child: text for the parent.
 void child_say(const std::string& text);
+
+// A fresh folder that the user "nobody" owns, outside the working folder,
+// for a child's XDG_STATE_HOME; removed with everything in it at the end.
+class NobodysStateHome {
+public:
+    NobodysStateHome();
+    ~NobodysStateHome();
+    NobodysStateHome(const NobodysStateHome&) = delete;
+    NobodysStateHome& operator=(const NobodysStateHome&) = delete;
+    const std::string& path() const noexcept { return path_; }
+    // From inside the child: the save's state folders go there.
+    void use() const;
+
+private:
+    std::string path_;
+};
 
 // The status of a file of the working folder; a failed stat fails the test.
 struct stat info_of(const std::string& name);

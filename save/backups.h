@@ -1,0 +1,34 @@
+#pragma once
+// Backups of the files a program's first save of a run replaces: the file
+// as it was, kept in ".backup" inside the content folder as
+// "<file>.YYYYMMDD-HHMMSS" (local time). The save makes them as work files
+// of its own (save_transaction.h), so that a save that fails leaves none
+// behind; this records which files the run has backed up, names the
+// backups and keeps at most kMostBackupsPerFile of each file. No program
+// reads ".backup".
+
+#include <string>
+
+namespace runtime {
+
+inline constexpr std::size_t kMostBackupsPerFile = 20;
+
+// Whether this process has saved the file of that name in the working
+// folder already (its first save made the backup, if one was due).
+bool saved_this_run(const std::string& name);
+void remember_saved_this_run(const std::string& name);
+
+// "<name>.YYYYMMDD-HHMMSS" for the present moment, local time.
+std::string backup_name_now(const std::string& name);
+
+// Makes ".backup" in the working folder unless it is there; 0 or the errno
+// value of the failure. One that is no real folder (a file, a symbolic
+// link) gives EACCES: backups never leave the content folder. made tells
+// whether this call made it.
+int make_backup_folder(bool& made);
+
+// Removes the oldest backups of the file beyond kMostBackupsPerFile; a
+// failure leaves them for the next save.
+void remove_oldest_backups(const std::string& name);
+
+}  // namespace runtime

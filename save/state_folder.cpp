@@ -1,0 +1,55 @@
+#include "state_folder.h"
+
+#include "runtime/exceptions.h"
+#include "runtime/file_calls.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace runtime {
+
+namespace {
+
+constexpr const char* kSuiteName = "rpg-content-tools";
+
+std::string absolute_variable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || value[0] != '/') return {};
+    return value;
+}
+
+}  // namespace
+
+FolderIdentity working_folder_identity() {
+    struct stat info {};
+    if (::stat(".", &info) != 0) raise_io_error_from_errno(errno);
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
+
+std::string state_folder_of(const FolderIdentity& folder) {
+    std::string base = absolute_variable("XDG_STATE_HOME");
+    if (base.empty()) {
+        const std::string home = absolute_variable("HOME");
+        if (home.empty()) return {};
+        base = home + "/.local/state";
+    }
+    return base + "/" + kSuiteName + "/" + std::to_string(folder.device) + "-" + std::to_string(folder.inode);
+}
+
+bool state_folder_exists(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int make_state_folder(const std::string& path) {
+    if (path.empty()) return ENOENT;
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (file_calls::make_folder(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+        if (slash == std::string::npos) break;
+    }
+    return state_folder_exists(path) ? 0 : ENOTDIR;
+}
+
+}  // namespace runtime

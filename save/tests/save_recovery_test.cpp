@@ -1,0 +1,274 @@
+// The recovery at a start, load or save: it completes or undoes what a save
+// of this folder left, and does nothing by any other journal.
+
+#include "runtime/exceptions.h"
+#include "save/save_journal.h"
+#include "save/save_messages.h"
+#include "save/save_transaction.h"
+#include "system_fixtures.h"
+#include "test_support/working_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using runtime::SaveJournal;
+using runtime_tests::failure_of;
+using test_support::list_folder;
+using test_support::read_file;
+using test_support::write_file;
+
+namespace {
+
+constexpr const char* kSave = "7-00000000000000a1";
+
+std::string work(const std::string& part) { return std::string(".save-in-progress.") + kSave + "." + part; }
+
+SaveJournal::Entry entry(SaveJournal::Road road, unsigned part, const std::string& content, const std::string& name) {
+    return {road, part, content.size(), runtime::content_checksum(content), name};
+}
+
+// A journal bound to the working folder and written by save kSave.
+SaveJournal journal_here(SaveJournal::State state, std::vector<SaveJournal::Entry> entries) {
+    struct stat folder {};
+    ::stat(".", &folder);
+    return {folder.st_dev, folder.st_ino, kSave, state, std::move(entries)};
+}
+
+TEST(SaveRecovery, CompletesADecidedSaveAndUndoesAnUndecidedOne) {
+    using Road = SaveJournal::Road;
+    test_support::WorkingFolder folder;
+    ::mkdir(".backup", 0755);
+    write_file("a.prf", "new a");  // renamed before the kill
+    write_file("b.prf", "old b");
+    write_file(work("2"), "new b");
+    write_file("c.prf", "new c, half-written in place");
+    write_file(work("3.copy"), "new c");
+    write_file(".backup/" + work("2.backup"), "old b");
+    write_file(".save-in-progress",
+               runtime::journal_text(journal_here(
+                   SaveJournal::State::Committed,
+                   {entry(Road::Rename, 1, "new a", "a.prf"), entry(Road::Rename, 2, "new b", "b.prf"),
+                    entry(Road::Backup, 2, "old b", "b.prf.20240131-235959"), entry(Road::InPlace, 3, "new c", "c.prf")})));
+    runtime::finish_interrupted_saves();
+    EXPECT_EQ(read_file("a.prf"), "new a");
+    EXPECT_EQ(read_file("b.prf"), "new b");
+    EXPECT_EQ(read_file("c.prf"), "new c");
+    EXPECT_EQ(read_file(".backup/b.prf.20240131-235959"), "old b");
+    EXPECT_EQ(list_folder(), "a.prf b.prf c.prf");
+    EXPECT_EQ(std::distance(fs::directory_iterator(".backup"), {}), 1);
+
+    // The new content of a file whose link leads into another folder waits there.
+    ::mkdir("elsewhere", 0755);
+    ::symlink("elsewhere/far.prf", "far.prf");
+    write_file("elsewhere/" + work("1"), "never decided");
+    write_file(".backup/" + work("2.backup"), "never decided");
+    write_file(".save-in-progress",
+               runtime::journal_text(journal_here(SaveJournal::State::Prepared,
+                                                  {entry(Road::Rename, 1, "x", "far.prf"),
+                                                   entry(Road::Backup, 2, "x", "far.prf.20240131-235959")})));
+    runtime::finish_interrupted_saves();
+    EXPECT_EQ(list_folder(), "a.prf b.prf c.prf elsewhere far.prf");
+    EXPECT_TRUE(fs::is_empty("elsewhere"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(".backup"), {}), 1);
+}
+
+// Every entry of a folder and of the folders in it, links as where they lead.
+std::map<std::string, std::string> tree(const fs::path& top) {
+    std::map<std::string, std::string> found;
+    for (auto it = fs::recursive_directory_iterator(top); it != fs::recursive_directory_iterator(); ++it) {
+        const std::string name = fs::relative(it->path(), top).string();
+        if (it->is_symlink()) found[name] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory()) found[name] = "<folder>";
+        else if (it->is_regular_file()) found[name] = read_file(it->path().string());
+        else found[name] = "<other>";
+    }
+    return found;
+}
+
+std::string many_entries(std::size_t count) {
+    std::string text = runtime::journal_text(journal_here(SaveJournal::State::Prepared, {}));
+    text.resize(text.size() - 4);  // "end\n"
+    for (std::size_t i = 0; i < count; ++i) text += "rename 1 0 0000000000000000 14:items_file.prf\n";
+    return text + "end\n";
+}
+
+struct HostileJournal {
+    const char* what;
+    std::function<void()> lay;  // writes the journal, and what it names, in the content folder
+};
+
+void journal_is(const std::string& text) { write_file(".save-in-progress", text); }
+
+void journal_is(SaveJournal::State state, std::vector<SaveJournal::Entry> entries) {
+    journal_is(runtime::journal_text(journal_here(state, std::move(entries))));
+}
+
+// A journal of today's form with one name changed after it was made: the
+// parser must refuse what journal_text would write for it.
+void journal_naming(SaveJournal::Road road, const std::string& name) {
+    journal_is(SaveJournal::State::Prepared, {entry(road, 1, "x", name)});
+}
+
+const std::string kOldItems = "items of the user\r\n";
+constexpr auto Committed = SaveJournal::State::Committed;
+constexpr auto Prepared = SaveJournal::State::Prepared;
+constexpr auto Rename = SaveJournal::Road::Rename;
+constexpr auto InPlace = SaveJournal::Road::InPlace;
+constexpr auto Backup = SaveJournal::Road::Backup;
+
+const HostileJournal kHostileJournals[] = {
+    // The first build's form, as a journal that travelled with the folder may hold it.
+    {"earlier form: prepared, contents to remove outside and inside",
+     [] {
+         journal_is("save journal 1\nprepared\nrename 6:victim 17:../outside/victim 6:victim\n"
+                    "rename 1:v 26:/tmp/absolute-victim-path 1:v\nrename 1:a 14:items_file.prf 1:a\n"
+                    "rename 1:b 19:items_name_file.prf 1:b\nrename 1:c 13:quest_tip.prf 1:c\nend\n");
+     }},
+    {"earlier form: a NUL in a name", [] { journal_is("save journal 1\nprepared\nrename 1:a 19:items_file.prf\0junk 1:a\nend\n"s); }},
+    {"earlier form: committed, the user's data moved out",
+     [] { journal_is("save journal 1\ncommitted\nrename 1:a 19:items_name_file.prf 17:../outside/stolen\nend\n"); }},
+    {"earlier form: committed, an outside file over the user's",
+     [] { journal_is("save journal 1\ncommitted\nrename 1:a 17:../outside/secret 14:items_file.prf\nend\n"); }},
+    {"earlier form: committed, the journal over the user's file",
+     [] { journal_is("save journal 1\ncommitted\nrename 1:a 17:.save-in-progress 14:items_file.prf\nend\n"); }},
+    {"earlier form: committed in place over an outside file",
+     [] { journal_is("save journal 1\ncommitted\nin-place 1:a 14:items_file.prf 17:../outside/victim\nend\n"); }},
+    // This build's form, bound to this folder, naming what no save of it names.
+    {"a name leading out of the folder", [] { journal_naming(Rename, "../outside/victim"); }},
+    {"an absolute name", [] { journal_naming(Rename, "/tmp/absolute-victim-path"); }},
+    {"a name in a folder", [] { journal_naming(InPlace, "sub/items_file.prf"); }},
+    {"a NUL in a name", [] { journal_naming(Rename, "items_file.prf\0junk"s); }},
+    {"the folder itself", [] { journal_naming(Rename, "."); }},
+    {"the folder above", [] { journal_naming(InPlace, ".."); }},
+    {"the journal as a file", [] { journal_naming(Rename, ".save-in-progress"); }},
+    {"a work file as a file", [] { journal_naming(Rename, work("1")); }},
+    {"a backup that is no backup name", [] { journal_naming(Backup, "items_file.prf"); }},
+    {"a backup out of the backups folder", [] { journal_naming(Backup, "../items_file.prf.20240131-235959"); }},
+    {"a save id that is a path",
+     [] {
+         std::string text = runtime::journal_text(journal_here(Prepared, {entry(Rename, 1, "x", "items_file.prf")}));
+         text.replace(text.find(kSave), std::string(kSave).size(), "../../outside");
+         journal_is(text);
+     }},
+    {"another folder's journal with a complete save",
+     [] {
+         SaveJournal journal = journal_here(Committed, {entry(Rename, 1, "taken over", "items_file.prf")});
+         ++journal.folder_inode;
+         write_file(work("1"), "taken over");
+         journal_is(runtime::journal_text(journal));
+     }},
+    {"another device's journal",
+     [] {
+         SaveJournal journal = journal_here(Committed, {entry(Rename, 1, "taken over", "items_file.prf")});
+         ++journal.folder_device;
+         write_file(work("1"), "taken over");
+         journal_is(runtime::journal_text(journal));
+     }},
+    {"a new content that is a link out of the folder",
+     [] {
+         ::symlink("../outside/secret", work("1").c_str());
+         journal_is(Committed, {entry(Rename, 1, "outside secret\n", "items_file.prf")});
+     }},
+    {"a new content that is a folder",
+     [] {
+         ::mkdir(work("1").c_str(), 0755);
+         journal_is(Prepared, {entry(Rename, 1, "x", "items_file.prf")});
+     }},
+    {"a new content other than the journal says",
+     [] {
+         write_file(work("1"), "someone else's bytes");
+         journal_is(Committed, {entry(Rename, 1, "the save's bytes", "items_file.prf")});
+     }},
+    {"an in-place copy that is missing",
+     [] { journal_is(Committed, {entry(InPlace, 1, "the save's bytes", "items_file.prf")}); }},
+    {"an in-place copy of another length",
+     [] {
+         write_file(work("1.copy"), "the save's bytes and more");
+         journal_is(Committed, {entry(InPlace, 1, "the save's bytes", "items_file.prf")});
+     }},
+    {"an in-place copy that is a link",
+     [] {
+         ::symlink("../outside/secret", work("1.copy").c_str());
+         journal_is(Committed, {entry(InPlace, 1, "outside secret\n", "items_file.prf")});
+     }},
+    {"a journal that is a link to a journal of this folder",
+     [] {
+         write_file(work("1"), "taken over");
+         write_file("../outside/journal", runtime::journal_text(journal_here(Committed, {entry(Rename, 1, "taken over", "items_file.prf")})));
+         ::symlink("../outside/journal", ".save-in-progress");
+     }},
+    {"a journal that is a folder", [] { ::mkdir(".save-in-progress", 0755); }},
+    {"a journal that is a pipe", [] { ::mkfifo(".save-in-progress", 0644); }},
+    {"an empty journal", [] { journal_is(""); }},
+    {"a truncated journal",
+     [] {
+         const std::string text = runtime::journal_text(journal_here(Committed, {entry(Rename, 1, "x", "items_file.prf")}));
+         write_file(work("1"), "x");
+         journal_is(text.substr(0, text.size() - 1));
+     }},
+    {"a journal without files", [] { journal_is(Committed, {}); }},
+    {"a huge journal", [] { journal_is(many_entries(3000)); }},
+    {"a journal of 200,000 entries", [] { journal_is(many_entries(200'000)); }},
+    {"an entry named twice",
+     [] {
+         write_file(work("1"), "x");
+         journal_is(Committed, {entry(Rename, 1, "x", "items_file.prf"), entry(Rename, 1, "x", "quest_tip.prf")});
+     }},
+};
+
+TEST(SaveRecovery, AJournalThisFoldersSavesDidNotWriteTouchesNothing) {
+    const std::string expected = runtime::foreign_journal_message(".save-in-progress");
+    for (const HostileJournal& row : kHostileJournals) {
+        SCOPED_TRACE(row.what);
+        test_support::WorkingFolder top;
+        fs::create_directories("content/sub");
+        fs::create_directory("outside");
+        write_file("outside/victim", "outside victim\n");
+        write_file("outside/secret", "outside secret\n");
+        fs::current_path("content");
+        write_file("items_file.prf", kOldItems);
+        write_file("items_name_file.prf", "names of the user\r\n");
+        write_file("quest_tip.prf", "hints of the user\r\n");
+        write_file("sub/items_file.prf", "a file in a folder\r\n");
+        row.lay();
+        const auto before = tree(top.path());
+
+        EXPECT_EQ(failure_of(runtime::finish_interrupted_saves), expected);  // a start or a load
+        EXPECT_EQ(failure_of([] { runtime::replace_file("items_file.prf", "new items\r\n"); }), expected);  // a save
+        EXPECT_EQ(tree(top.path()), before);
+    }
+}
+
+TEST(SaveRecovery, RemovingTheForeignJournalLetsWorkGoOn) {
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "old");
+    write_file(".save-in-progress", "save journal 1\ncommitted\nrename 5:a.prf 3:");
+    EXPECT_NE(failure_of([] { runtime::replace_file("a.prf", "new"); }), "");
+    ::unlink(".save-in-progress");
+    runtime::replace_file("a.prf", "new");
+    EXPECT_EQ(read_file("a.prf"), "new");
+}
+
+// A journal another user's save left, which this user may not read.
+TEST(SaveRecovery, AJournalThatCannotBeReadIsNamed) {
+    if (!runtime_tests::can_drop_privileges()) GTEST_SKIP() << "needs root to run a child as another user";
+    test_support::WorkingFolder folder;
+    ::chmod(".", 0777);
+    write_file(".save-in-progress", "any");
+    ::chmod(".save-in-progress", 0600);
+    const auto outcome = runtime_tests::run_in_child(
+        [] {
+            runtime_tests::child_say(failure_of(runtime::finish_interrupted_saves));
+            return 0;
+        },
+        true);
+    EXPECT_EQ(outcome.said, "File access denied\n" + runtime::foreign_journal_message(".save-in-progress"));
+}
+
+}  // namespace
