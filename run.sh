@@ -31,7 +31,7 @@ program="${arguments[0]}"
 [[ " $PROGRAMS " == *" $program "* ]] || usage
 
 if [ ${#arguments[@]} -eq 2 ]; then
-    folder="$(content_folder_of "${arguments[1]}" "$create")"
+    folder="$(content_folder_of "${arguments[1]}" "$create" "$program")"
 else
     move_old_sample_work
     folder="$SAMPLE_WORK"

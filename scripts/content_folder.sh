@@ -36,19 +36,20 @@ user_wants_folder_created() {
     [[ "$answer" =~ ^([yY]|[yY][eE][sS])$ ]]
 }
 
+# content_folder_of FOLDER CREATE PROGRAM
 # Prints the absolute path of the content folder FOLDER; with CREATE "yes"
 # (run.sh --create) a folder that does not exist is created. Otherwise a
 # missing folder is created only when the user says so on a terminal, and
 # is named with a hint to --create. Fails with a message on stderr.
 content_folder_of() {
-    local folder="$1" create="$2"
+    local folder="$1" create="$2" program="${3:-PROGRAM}"
     if [ ! -e "$folder" ] && [ ! -L "$folder" ]; then
         if [ "$create" = yes ] || user_wants_folder_created "$folder"; then
             mkdir -p -- "$folder" || { echo "The folder $folder cannot be created." >&2; return 1; }
             echo "Created the folder $folder" >&2
         else
             echo "The folder $folder does not exist." >&2
-            echo "To create it, start with --create: ./run.sh --create PROGRAM $folder" >&2
+            echo "To create it, start with --create: ./run.sh --create $program $(printf %q "$folder")" >&2
             return 1
         fi
     fi

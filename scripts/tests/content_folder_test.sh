@@ -25,7 +25,7 @@ output="$("$SCRIPTS/../run.sh" item_editor "$scratch/absent" </dev/null 2>&1)"
 status=$?
 [ "$status" -eq 1 ] || fail "exit status $status, not 1"
 [[ "$output" == *"The folder $scratch/absent does not exist."* ]] || fail "message: $output"
-[[ "$output" == *"./run.sh --create PROGRAM $scratch/absent"* ]] || fail "no --create hint: $output"
+[[ "$output" == *"./run.sh --create item_editor $scratch/absent"* ]] || fail "no --create hint: $output"
 [[ "$output" != *"cd:"* ]] || fail "raw cd error: $output"
 [ ! -e "$scratch/absent" ] || fail "the folder was created without --create"
 
