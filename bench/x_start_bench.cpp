@@ -4,7 +4,8 @@
 // Each program is started in the content folder, RUNS times, alternating
 // with the empty window of its size. A run lasts from the fork to the
 // moment the X server maps the program's window (the window whose
-// _NET_WM_PID is the child's); it gives that wall time, the processor
+// _NET_WM_PID is the child's), with a reparenting window manager or
+// without one; it gives that wall time, the processor
 // time the process had used by then, and its peak resident memory
 // (VmHWM) once the window has painted itself and settled. Medians are
 // printed with their ratio to the empty window's; a window with one
@@ -76,7 +77,14 @@ double median(std::vector<double> values) {
 
 std::string base_name(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-// The X server's side: maps of top-level windows, and their owners.
+// The X server's side: maps of the programs' windows, and their owners.
+//
+// Without a window manager a program's window is a child of the root, and
+// the root's substructure events report its map. A reparenting window
+// manager takes the map request and puts the window into a frame of its
+// own before mapping it: the root then sees the frame mapped, and the
+// window's map is reported to the frame. So every window created on the
+// root is also watched for its own map, wherever it is put later.
 class XServer {
 public:
     XServer() : display_(XOpenDisplay(nullptr)) {
@@ -84,6 +92,8 @@ public:
             std::fprintf(stderr, "cannot open the X display \"%s\"\n", std::getenv("DISPLAY"));
             std::exit(1);
         }
+        // A window can be gone before it is asked about: that is no error here.
+        XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
         XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
         pid_atom_ = XInternAtom(display_, "_NET_WM_PID", False);
     }
@@ -98,13 +108,20 @@ public:
         while (XPending(display_)) XNextEvent(display_, &event);
     }
 
-    // Waits for the first map of a top-level window owned by the process.
+    // Waits for the first map of a top-level window owned by the process,
+    // framed by a window manager or not.
     std::optional<Window> wait_for_map(pid_t pid, double timeout_seconds) {
         const auto start = Clock::now();
         for (;;) {
             while (XPending(display_)) {
                 XEvent event;
                 XNextEvent(display_, &event);
+                if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display_)) {
+                    const Window created = event.xcreatewindow.window;
+                    XSelectInput(display_, created, StructureNotifyMask);
+                    // Mapped before it was watched: its map event went by.
+                    if (is_mapped(created) && owner(created) == pid) return created;
+                }
                 if (event.type == MapNotify && owner(event.xmap.window) == pid) return event.xmap.window;
             }
             const double left = timeout_seconds - seconds_since(start);
@@ -121,6 +138,11 @@ public:
     }
 
 private:
+    bool is_mapped(Window window) {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state != IsUnmapped;
+    }
+
     pid_t owner(Window window) {
         Atom type = None;
         int format = 0;

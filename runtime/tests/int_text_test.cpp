@@ -5,14 +5,23 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
 
 struct ReadCase {
+    const char* name;
     const char* text;
     std::optional<std::int32_t> value;
 };
+
+// Shown beside the case's name in test listings and failures.
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << testing::PrintToString(std::string(c.text)) << " -> ";
+    if (c.value) *out << *c.value;
+    else *out << "rejected";
+}
 
 class IntegerReadForm : public testing::TestWithParam<ReadCase> {};
 
@@ -21,20 +30,45 @@ TEST_P(IntegerReadForm, ReadsOrRejects) {
     EXPECT_EQ(runtime::try_str_to_int(c.text), c.value) << '"' << c.text << '"';
 }
 
+constexpr std::nullopt_t kRejected = std::nullopt;
+
 INSTANTIATE_TEST_SUITE_P(Cases, IntegerReadForm, testing::Values(
-    ReadCase{"0", 0}, ReadCase{"42", 42}, ReadCase{"007", 7},
-    ReadCase{"  3", 3}, ReadCase{"3 ", std::nullopt}, ReadCase{" ", std::nullopt},
-    ReadCase{"", std::nullopt}, ReadCase{"-7", -7}, ReadCase{"+7", 7},
-    ReadCase{"- 7", std::nullopt}, ReadCase{"--7", std::nullopt}, ReadCase{"-", std::nullopt},
-    ReadCase{"\t7", std::nullopt}, ReadCase{"12a", std::nullopt}, ReadCase{"!5", std::nullopt},
-    ReadCase{"$1F", 31}, ReadCase{"$1f", 31}, ReadCase{"x1f", 31}, ReadCase{"X1F", 31},
-    ReadCase{"0x1f", 31}, ReadCase{"0X1F", 31}, ReadCase{"-$1F", -31}, ReadCase{" +0x10", 16},
-    ReadCase{"$", std::nullopt}, ReadCase{"0x", std::nullopt}, ReadCase{"$G", std::nullopt},
-    ReadCase{"$FFFFFFFF", -1}, ReadCase{"$80000000", INT32_MIN}, ReadCase{"$000000001", 1},
-    ReadCase{"$100000000", std::nullopt},
-    ReadCase{"2147483647", INT32_MAX}, ReadCase{"2147483648", std::nullopt},
-    ReadCase{"-2147483648", INT32_MIN}, ReadCase{"-2147483649", std::nullopt},
-    ReadCase{"99999999999999999999", std::nullopt}));
+    ReadCase{"Zero", "0", 0},
+    ReadCase{"Decimal", "42", 42},
+    ReadCase{"LeadingZeros", "007", 7},
+    ReadCase{"LeadingBlanks", "  3", 3},
+    ReadCase{"TrailingBlank", "3 ", kRejected},
+    ReadCase{"BlankOnly", " ", kRejected},
+    ReadCase{"Empty", "", kRejected},
+    ReadCase{"Minus", "-7", -7},
+    ReadCase{"Plus", "+7", 7},
+    ReadCase{"BlankAfterSign", "- 7", kRejected},
+    ReadCase{"TwoSigns", "--7", kRejected},
+    ReadCase{"SignOnly", "-", kRejected},
+    ReadCase{"LeadingTab", "\t7", kRejected},
+    ReadCase{"LetterAfterDigits", "12a", kRejected},
+    ReadCase{"PunctuationFirst", "!5", kRejected},
+    ReadCase{"DollarHexUpper", "$1F", 31},
+    ReadCase{"DollarHexLower", "$1f", 31},
+    ReadCase{"XHexLower", "x1f", 31},
+    ReadCase{"XHexUpper", "X1F", 31},
+    ReadCase{"ZeroXHexLower", "0x1f", 31},
+    ReadCase{"ZeroXHexUpper", "0X1F", 31},
+    ReadCase{"MinusDollarHex", "-$1F", -31},
+    ReadCase{"BlankPlusZeroXHex", " +0x10", 16},
+    ReadCase{"DollarOnly", "$", kRejected},
+    ReadCase{"ZeroXOnly", "0x", kRejected},
+    ReadCase{"DollarNonHexDigit", "$G", kRejected},
+    ReadCase{"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
+    ReadCase{"HexTopBitIsMinimum", "$80000000", INT32_MIN},
+    ReadCase{"HexNineDigitsLeadingZero", "$000000001", 1},
+    ReadCase{"HexBeyond32Bits", "$100000000", kRejected},
+    ReadCase{"Maximum", "2147483647", INT32_MAX},
+    ReadCase{"AboveMaximum", "2147483648", kRejected},
+    ReadCase{"Minimum", "-2147483648", INT32_MIN},
+    ReadCase{"BelowMinimum", "-2147483649", kRejected},
+    ReadCase{"TwentyDigits", "99999999999999999999", kRejected}),
+    [](const testing::TestParamInfo<ReadCase>& read_case) { return std::string(read_case.param.name); });
 
 TEST(IntegerWrittenForm, DigitsWithMinusOnly) {
     EXPECT_EQ(runtime::int_to_str(0), "0");
