@@ -47,7 +47,7 @@ std::optional<int> choose_and_enter(const fs::path& installed_sample) {
             show_error(QString::fromUtf8(e.what()));
             continue;
         }
-        suite_settings().setValue(kLastFolderKey, QDir(chosen->folder).absolutePath());
+        remember_content_folder(QDir(chosen->folder).absolutePath());
         return std::nullopt;
     }
 }
@@ -59,6 +59,8 @@ fs::path installed_sample_folder() {
 }
 
 QString last_content_folder() { return suite_settings().value(kLastFolderKey).toString(); }
+
+void remember_content_folder(const QString& folder) { suite_settings().setValue(kLastFolderKey, folder); }
 
 void report_start_failure(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

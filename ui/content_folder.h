@@ -26,5 +26,6 @@ void report_start_failure(const QString& text);
 
 // The per-user setting that remembers the folder chosen last.
 QString last_content_folder();
+void remember_content_folder(const QString& folder);
 
 }  // namespace ui
