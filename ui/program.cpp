@@ -36,21 +36,31 @@ std::string command_name(const char* invoked_as) {
     return name.substr(name.find_last_of('/') + 1);
 }
 
+// Whether the command line asks for the usage, which needs no display.
+bool asks_for_usage(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--") return false;
+        if (argument == "--help" || argument == "-h") return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int run_program(int& argc, char** argv, const QString& title, const WindowMaker& make_window) {
-    TApplication app(argc, argv, title);  // takes Qt's own options out of argv
     const std::string command = command_name(argc > 0 ? argv[0] : nullptr);
+    if (asks_for_usage(argc, argv)) {
+        std::fputs(start_usage(command).c_str(), stdout);
+        return 0;
+    }
+    TApplication app(argc, argv, title);  // takes Qt's own options out of argv
     StartArguments arguments;
     try {
         arguments = parse_start_arguments(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
     } catch (const StartArgumentsError& e) {
         report_start_failure(QString::fromUtf8((e.what() + std::string("\n") + start_usage(command)).c_str()));
         return 2;
-    }
-    if (arguments.show_usage) {
-        std::fputs(start_usage(command).c_str(), stdout);
-        return 0;
     }
     if (const std::optional<int> exit_code = enter_content_folder(arguments, installed_sample_folder()))
         return *exit_code;

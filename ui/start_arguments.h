@@ -15,7 +15,7 @@ struct StartArguments {
     std::string folder;             // empty: the current folder
     bool choose_folder = false;     // ask for the folder in a dialog
     bool quit_after_start = false;  // end once the window is on screen (how the install check starts them)
-    bool show_usage = false;        // print how to start the program and end
+    bool show_usage = false;        // print how to start the program and end (answered before Qt starts)
 };
 
 // A command line that asks for nothing sensible; the message is Russian

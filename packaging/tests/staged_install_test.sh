@@ -59,7 +59,7 @@ for program in "$staging"/bin/*; do
     elif [ $status -ne 0 ]; then
         fail "$name ended with status $status: $(cat "$work/out")"
     fi
-    usage=$("$program" --help 2>&1) || fail "$name --help ended with status $?"
+    usage=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$program" --help 2>&1) || fail "$name --help (without a display) ended with status $?"
     [[ "$usage" == *"$name [ПАПКА]"* ]] || fail "$name --help: $usage"
 done
 diff -r "$sample" "$work/content" >/dev/null || fail "starting the programs changed the content folder"
