@@ -2,11 +2,10 @@
 // numbered map.
 
 #include "main_form.h"
-#include "ui/application.h"
+#include "ui/program.h"
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    ui::TApplication app(argc, argv, QStringLiteral("DecorEditor"));
-    decor_editor::TForm1 form;
-    form.show();
-    return app.run();
+    return ui::run_program(argc, argv, QStringLiteral("DecorEditor"), [] { return std::make_unique<decor_editor::TForm1>(); });
 }

@@ -2,16 +2,19 @@
 // item types and four qualities.
 
 #include "main_form.h"
-#include "ui/application.h"
+#include "ui/program.h"
+
+#include <memory>
+
+namespace {
+#ifdef ITEM_EDITOR_BASIC
+constexpr auto kEdition = item_editor::Edition::Basic;
+#else
+constexpr auto kEdition = item_editor::Edition::Full;
+#endif
+}  // namespace
 
 int main(int argc, char** argv) {
-#ifdef ITEM_EDITOR_BASIC
-    constexpr auto edition = item_editor::Edition::Basic;
-#else
-    constexpr auto edition = item_editor::Edition::Full;
-#endif
-    ui::TApplication app(argc, argv, QStringLiteral("ItemEditor"));
-    item_editor::TForm1 form(edition);
-    form.show();
-    return app.run();
+    return ui::run_program(argc, argv, QStringLiteral("ItemEditor"),
+                           [] { return std::make_unique<item_editor::TForm1>(kEdition); });
 }

@@ -2,11 +2,10 @@
 // it is first asked for.
 
 #include "main_form.h"
-#include "ui/application.h"
+#include "ui/program.h"
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    ui::TApplication app(argc, argv, QStringLiteral("LootEditor"));
-    loot_editor::TForm1 form1;
-    form1.show();
-    return app.run();
+    return ui::run_program(argc, argv, QStringLiteral("LootEditor"), [] { return std::make_unique<loot_editor::TForm1>(); });
 }

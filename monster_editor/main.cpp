@@ -1,11 +1,10 @@
 // The monster editor.
 
 #include "main_form.h"
-#include "ui/application.h"
+#include "ui/program.h"
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    ui::TApplication app(argc, argv, QStringLiteral("MonsterEditor"));
-    monster_editor::TForm1 form;
-    form.show();
-    return app.run();
+    return ui::run_program(argc, argv, QStringLiteral("MonsterEditor"), [] { return std::make_unique<monster_editor::TForm1>(); });
 }

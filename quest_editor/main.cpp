@@ -1,11 +1,10 @@
 // The quest editor.
 
 #include "main_form.h"
-#include "ui/application.h"
+#include "ui/program.h"
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    ui::TApplication app(argc, argv, QStringLiteral("QuestEditor"));
-    quest_editor::TForm1 form;
-    form.show();
-    return app.run();
+    return ui::run_program(argc, argv, QStringLiteral("QuestEditor"), [] { return std::make_unique<quest_editor::TForm1>(); });
 }

@@ -3,7 +3,7 @@
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
-PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-liberation fonts-urw-base35)
+PACKAGES=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-liberation fonts-urw-base35 desktop-file-utils appstream)
 
 install_missing_packages() {
     local missing=()

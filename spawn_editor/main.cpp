@@ -2,11 +2,10 @@
 // its ground.
 
 #include "main_form.h"
-#include "ui/application.h"
+#include "ui/program.h"
+
+#include <memory>
 
 int main(int argc, char** argv) {
-    ui::TApplication app(argc, argv, QStringLiteral("Form1"));
-    spawn_editor::TForm1 form;
-    form.show();
-    return app.run();
+    return ui::run_program(argc, argv, QStringLiteral("Form1"), [] { return std::make_unique<spawn_editor::TForm1>(); });
 }

@@ -1,13 +1,13 @@
 // The statistics calculator: one window, no files.
 
 #include "main_form.h"
-#include "ui/application.h"
+#include "ui/program.h"
+
+#include <memory>
 
 int main(int argc, char** argv) {
     // The application's title is the window's caption, so that the
     // platform adds nothing to the caption bar.
-    ui::TApplication app(argc, argv, QStringLiteral("Form1"));
-    stat_calculator::TForm1 form;
-    form.show();
-    return app.run();
+    return ui::run_program(argc, argv, QStringLiteral("Form1"),
+                           [] { return std::make_unique<stat_calculator::TForm1>(); });
 }

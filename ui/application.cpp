@@ -4,7 +4,6 @@
 #include "fonts.h"
 #include "keyboard.h"
 #include "runtime/exceptions.h"
-#include "save/save_transaction.h"
 
 #include <QMessageBox>
 
@@ -58,7 +57,6 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     install_fonts();
     install_keyboard_rules(app_);
     follow_cursor_events();
-    guarded(runtime::finish_interrupted_saves);
 }
 
 int TApplication::run() { return QApplication::exec(); }
