@@ -15,17 +15,19 @@ struct CloseFile {
 };
 
 QByteArray read_whole_file(const std::string& file_name) {
-    if (file_name.empty() || file_name.find('\0') != std::string::npos) throw runtime::EInOutError(3);
-    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(file_name.c_str(), "rb"));
-    if (!file) runtime::raise_io_error_from_errno(errno);
     QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, static_cast<qsizetype>(got));
-        if (got < sizeof buffer) break;
-    }
-    if (std::ferror(file.get())) runtime::raise_io_error_from_errno(errno);
+    runtime::naming_files(runtime::FileUse::Read, {file_name}, [&] {
+        if (file_name.empty() || file_name.find('\0') != std::string::npos) throw runtime::EInOutError(3);
+        const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(file_name.c_str(), "rb"));
+        if (!file) runtime::raise_io_error_from_errno(errno);
+        char buffer[65536];
+        for (;;) {
+            const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+            bytes.append(buffer, static_cast<qsizetype>(got));
+            if (got < sizeof buffer) break;
+        }
+        if (std::ferror(file.get())) runtime::raise_io_error_from_errno(errno);
+    });
     return bytes;
 }
 

@@ -12,6 +12,11 @@ struct Overloaded : Ts... {
 };
 }  // namespace
 
+QString box_named(const TLabel& label, const QString& which) {
+    const QString name = QStringLiteral("«%1»").arg(label.caption());
+    return which.isEmpty() ? name : name + QLatin1Char(' ') + which;
+}
+
 std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding> bindings) {
     std::vector<table_files::TFieldValue> values;
     values.reserve(bindings.size());
@@ -24,6 +29,7 @@ std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding>
                            else
                                values.push_back(table_files::TFieldValue::not_an_integer(
                                    b.field, edit->qtext().toStdString()));
+                           values.back().box = b.box.toStdString();
                        },
                        [&](TComboBox* combo) {
                            values.push_back(
