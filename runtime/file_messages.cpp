@@ -65,6 +65,13 @@ std::string working_folder() {
     return folder.string();
 }
 
+std::string wrong_content_line(const std::string& file_name, const std::string& what_it_should_hold) {
+    std::string line = "Файл «" + ansi_to_utf8(file_name) + "» в папке «" + working_folder() + "» — не " +
+                       what_it_should_hold + ".";
+    if (const std::string origin = file_origin(file_name); !origin.empty()) line += " " + origin;
+    return line;
+}
+
 std::string file_failure_line(FileUse use, int error_code, const std::vector<std::string>& file_names) {
     if (file_names.empty()) return {};
     const std::string folder = working_folder();

@@ -21,6 +21,11 @@ std::string shown_message(const std::exception& failure);
 // найден в папке «/home/u/game». Его пишет ...".
 std::string file_failure_line(FileUse use, int error_code, const std::vector<std::string>& file_names);
 
+// The line about a file that was read but does not hold what its name
+// says ("a BMP picture"): "Файл «decor_block.bmp» в папке «...» — не
+// рисунок BMP.", and where the file comes from.
+std::string wrong_content_line(const std::string& file_name, const std::string& what_it_should_hold);
+
 // The working folder as an absolute path.
 std::string working_folder();
 

@@ -1,5 +1,7 @@
 #include "bitmap.h"
 
+#include "runtime/file_messages.h"
+
 #include <QByteArray>
 
 #include <cerrno>
@@ -33,13 +35,14 @@ QByteArray read_whole_file(const std::string& file_name) {
 
 }  // namespace
 
-EInvalidGraphic::EInvalidGraphic() : Exception("Bitmap image is not valid") {}
+EInvalidGraphic::EInvalidGraphic(const std::string& file_name)
+    : Exception("Bitmap image is not valid\n" + runtime::wrong_content_line(file_name, "рисунок BMP")) {}
 
 TBitmap::TBitmap(const QImage& picture) : picture_(picture.convertToFormat(QImage::Format_RGB32)) {}
 
 void TBitmap::load_from_file(const std::string& file_name) {
     QImage loaded;
-    if (!loaded.loadFromData(read_whole_file(file_name), "BMP")) throw EInvalidGraphic();
+    if (!loaded.loadFromData(read_whole_file(file_name), "BMP")) throw EInvalidGraphic(file_name);
     picture_ = loaded.convertToFormat(QImage::Format_RGB32);
 }
 

@@ -12,10 +12,11 @@
 
 namespace ui {
 
-// A file that opened but holds no bitmap picture.
+// A file that opened but holds no bitmap picture: "Bitmap image is not
+// valid", and a second line naming the file.
 class EInvalidGraphic : public runtime::Exception {
 public:
-    EInvalidGraphic();
+    explicit EInvalidGraphic(const std::string& file_name);
 };
 
 class TBitmap {

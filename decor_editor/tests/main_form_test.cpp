@@ -113,6 +113,19 @@ TEST_F(DecorEditorWindow, StartsInDecorationModeWithTheFirstEntriesSelected) {
 // both lists enabled. A click in ground mode then stores -1, which the
 // ground file cannot hold: the save is refused before either file is
 // written, though the decorations alone could be.
+// A tile sheet that holds no picture is named, with where a good one comes
+// from, and the program opens as without one.
+TEST_F(DecorEditorWindow, StartWithATileSheetThatIsNoPictureNamesIt) {
+    test_support::write_file("decor_block.bmp", "not a picture");
+    TForm1& w = start(false);
+    EXPECT_EQ(messages.take_errors(),
+              "Bitmap image is not valid\nФайл «decor_block.bmp» в папке «" + ui::testing::folder_path() +
+                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: скопируйте "
+                  "decor_block.bmp из папки sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.ListBox1.item_index(), -1);
+}
+
 TEST_F(DecorEditorWindow, StartWithoutTileSheetLeavesListsUnselectedAndSaveRefusesTheClickedCell) {
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
