@@ -120,7 +120,7 @@ void TForm1::Button3Click() {
     runtime::TSaveTransaction save;
     save.add_file(decor_file, map_files::decor_map_text(decorations));
     save.add_file(ground_file, map_files::ground_map_text(ground));
-    save.commit();
+    runtime::naming_files(runtime::FileUse::Save, {decor_file, ground_file}, [&] { save.commit(); });
     guard_.loaded(decor_file);
     guard_.loaded(ground_file);
 }

@@ -56,16 +56,30 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
     ListBox1.widget()->setFont(font());
     Label14.widget()->setCursor(Qt::PointingHandCursor);
 
+    // How messages name the boxes: by their labels; the "+" boxes and the
+    // ability rows by the label and where they stand.
+    const auto plus_after = [](const ui::TLabel& plus, const ui::TLabel& label) {
+        return ui::box_named(plus, QStringLiteral("после «%1»").arg(label.caption()));
+    };
+    const auto power_box = [this](int n) { return ui::box_named(Label5, QStringLiteral("способности %1").arg(n)); };
+    const auto plus_box = [this](int n) { return ui::box_named(Label6, QStringLiteral("способности %1").arg(n)); };
     // The editions share their files: a type or quality that this edition
     // has no entry for is written back as it was read.
     constexpr auto kept = ui::UnnamedValue::KeptAsRead;
     fields_ = {
-        {2, &icon_form},      {3, &type_form, 1, kept}, {4, &lvl_form},   {5, &add_lvl_form},
-        {6, &q_form, 1, kept}, {7, &add_q_form},    {8, &abil_type1},   {9, &power1},
-        {10, &plus1},         {11, &abil_type2},    {12, &power2},      {13, &plus2},
-        {14, &abil_type3},    {15, &power3},        {16, &plus3},       {17, &abil_type4},
-        {18, &power4},        {19, &plus4},         {20, &abil_type5},  {21, &power5},
-        {22, &plus5},         {23, &Random_abil_power_form},            {24, &Random_abil_plus_form},
+        {2, &icon_form, 0, ui::box_named(Label15)},
+        {3, &type_form, 1, {}, kept},
+        {4, &lvl_form, 0, ui::box_named(Label2)},
+        {5, &add_lvl_form, 0, plus_after(Label7, Label2)},
+        {6, &q_form, 1, {}, kept},
+        {7, &add_q_form, 0, plus_after(Label8, Label3)},
+        {8, &abil_type1},  {9, &power1, 0, power_box(1)},  {10, &plus1, 0, plus_box(1)},
+        {11, &abil_type2}, {12, &power2, 0, power_box(2)}, {13, &plus2, 0, plus_box(2)},
+        {14, &abil_type3}, {15, &power3, 0, power_box(3)}, {16, &plus3, 0, plus_box(3)},
+        {17, &abil_type4}, {18, &power4, 0, power_box(4)}, {19, &plus4, 0, plus_box(4)},
+        {20, &abil_type5}, {21, &power5, 0, power_box(5)}, {22, &plus5, 0, plus_box(5)},
+        {23, &Random_abil_power_form, 0, ui::box_named(Label17)},
+        {24, &Random_abil_plus_form, 0, plus_after(Label16, Label17)},
     };
 
     name_form.OnChange = [this] { Name_formChange(); };

@@ -1,25 +1,20 @@
 #include "loot_tables.h"
 
 #include "runtime/code_page.h"
+#include "runtime/file_origins.h"
 #include "table_files/table_file.h"
 
 namespace loot_editor {
 
 namespace {
 
-// The loot names file is written by no program, so a refused save says
-// how to make it.
-constexpr const char* kHowToProvideLootNames =
-    "Файл loot_name_file.prf не пишет ни одна программа: создайте его в текстовом редакторе "
-    "(по одному названию лута в строке, не больше 50 строк, кодировка Windows-1251) или скопируйте "
-    "в него loot_name_file.cer, который записывает кнопка «OK» окна «Редактор названий».";
-
 table_files::TTableLayout loot_layout() {
     return {kLootFile,
             TLootTable::kCapacity,
             TLootTable::kWidth,
             TLootTable::kFieldsWritten,
-            {{kLootNamesFile, kLootNames, kLootNames, false, kHowToProvideLootNames}},
+            // Written by no program: a refused save says how to make it.
+            {{kLootNamesFile, kLootNames, kLootNames, false, runtime::file_origin(kLootNamesFile)}},
             "лутов"};
 }
 

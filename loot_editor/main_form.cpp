@@ -53,7 +53,8 @@ TForm1::TForm1()
     for (int pair = 1; pair <= kPairs; ++pair) {
         const auto n = static_cast<std::size_t>(pair - 1);
         fields_.push_back({item_field(pair), item_selectors_[n]});
-        fields_.push_back({chance_field(pair), chance_fields_[n]});
+        fields_.push_back(
+            {chance_field(pair), chance_fields_[n], 0, ui::box_named(Label3, QStringLiteral("в строке %1").arg(pair))});
     }
 
     Button1.OnClick = [this] { Button1Click(); };

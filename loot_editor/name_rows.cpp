@@ -1,5 +1,6 @@
 #include "name_rows.h"
 
+#include "runtime/exceptions.h"
 #include "save/save_transaction.h"
 #include "runtime/text_file.h"
 #include "table_files/table_file.h"
@@ -43,7 +44,7 @@ void TNameRows::apply_name_rows(TLootTable& loots, const std::function<void()>& 
     runtime::TextFileReader{kLootNamesCopyFile};
     runtime::TSaveTransaction save;
     save.add_file(kLootNamesCopyFile, std::move(content));
-    save.commit();
+    runtime::naming_files(runtime::FileUse::Save, {kLootNamesCopyFile}, [&] { save.commit(); });
 }
 
 }  // namespace loot_editor

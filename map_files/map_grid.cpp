@@ -79,7 +79,8 @@ std::string layer_text(const LayerFormat& format, const TMapGrid& grid) {
 
 void write_layer(const LayerFormat& format, const std::string& map_number, const TMapGrid& grid) {
     const std::string name = file_name(format, map_number);
-    runtime::replace_file(name, layer_text(format, grid));
+    const std::string text = layer_text(format, grid);
+    runtime::naming_files(runtime::FileUse::Save, {name}, [&] { runtime::replace_file(name, text); });
 }
 
 void check_cell(int x, int y) {

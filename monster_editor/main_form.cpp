@@ -24,14 +24,27 @@ TForm1::TForm1() : ui::TForm(kLook) {
         box->set_item_height(looks::kComboEntryHeight);
     ListBox1.widget()->setFont(font());
 
+    const auto power_box = [this](int n) { return ui::box_named(Label5, QStringLiteral("способности %1").arg(n)); };
     fields_ = {
-        {2, &model_form},    {3, &type_form, kRankOffset}, {4, &lvl_form},   {5, &xp_form},
-        {6, &gold_form},     {7, &id_loot_form},           {8, &hp_form},    {9, &defend_form},
-        {10, &miss_form},    {11, &attack_form},           {12, &attack_speed_form},
-        {13, &crit_form},    {14, &range_form},            {15, &speed_form},
-        {16, &abil_type1},   {17, &power1},                {18, &abil_type2}, {19, &power2},
-        {20, &abil_type3},   {21, &power3},                {22, &abil_type4}, {23, &power4},
-        {24, &abil_type5},   {25, &power5},
+        {2, &model_form, 0, ui::box_named(Label15)},
+        {3, &type_form, kRankOffset},
+        {4, &lvl_form, 0, ui::box_named(Label2)},
+        {5, &xp_form, 0, ui::box_named(Label20)},
+        {6, &gold_form, 0, ui::box_named(Label21)},
+        {7, &id_loot_form, 0, ui::box_named(Label22)},
+        {8, &hp_form, 0, ui::box_named(Label3)},
+        {9, &defend_form, 0, ui::box_named(Label7)},
+        {10, &miss_form, 0, ui::box_named(Label8)},
+        {11, &attack_form, 0, ui::box_named(Label14)},
+        {12, &attack_speed_form, 0, ui::box_named(Label16)},
+        {13, &crit_form, 0, ui::box_named(Label17)},
+        {14, &range_form, 0, ui::box_named(Label18)},
+        {15, &speed_form, 0, ui::box_named(Label19)},
+        {16, &abil_type1}, {17, &power1, 0, power_box(1)},
+        {18, &abil_type2}, {19, &power2, 0, power_box(2)},
+        {20, &abil_type3}, {21, &power3, 0, power_box(3)},
+        {22, &abil_type4}, {23, &power4, 0, power_box(4)},
+        {24, &abil_type5}, {25, &power5, 0, power_box(5)},
     };
 
     name_form.OnChange = [this] { Name_formChange(); };

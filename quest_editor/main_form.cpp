@@ -46,15 +46,17 @@ TForm1::TForm1() : ui::TForm(kLook) {
         const auto i = static_cast<std::size_t>(n - 1);
         const TQuestStepFields condition = condition_fields(n);
         fields_.push_back({condition.kind, conditions[i]});
-        fields_.push_back({condition.id, condition_ids[i]});
-        fields_.push_back({condition.amount, amounts[i]});
+        const QString which = QStringLiteral("требования %1").arg(n);
+        fields_.push_back({condition.id, condition_ids[i], 0, ui::box_named(Label4, which)});
+        fields_.push_back({condition.amount, amounts[i], 0, ui::box_named(Label5, which)});
     }
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const TQuestStepFields action = action_fields(n);
         fields_.push_back({action.kind, actions[i]});
-        fields_.push_back({action.id, action_ids[i]});
-        fields_.push_back({action.amount, values[i]});
+        const QString which = QStringLiteral("действия %1").arg(n);
+        fields_.push_back({action.id, action_ids[i], 0, ui::box_named(Label7, which)});
+        fields_.push_back({action.amount, values[i], 0, ui::box_named(Label8, which)});
     }
 
     view_ = {

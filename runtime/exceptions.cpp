@@ -17,6 +17,12 @@ EInOutError::EInOutError(int error_code) : EInOutError(error_code, io_error_mess
 
 EInOutError::EInOutError(int error_code, const std::string& message) : Exception(message), code_(error_code) {}
 
+EInOutError::EInOutError(const EInOutError& failure, FileUse use, std::vector<std::string> file_names)
+    : EInOutError(failure) {
+    use_ = use;
+    file_names_ = std::move(file_names);
+}
+
 EListError::EListError() : Exception("Unable to insert a line") {}
 
 EZeroDivide::EZeroDivide() : Exception("Floating point division by zero") {}
@@ -55,6 +61,16 @@ int io_error_code_from_errno(int errno_value) {
 
 void raise_io_error_from_errno(int errno_value) {
     throw EInOutError(io_error_code_from_errno(errno_value));
+}
+
+void naming_files(FileUse use, const std::vector<std::string>& file_names,
+                  const std::function<void()>& file_operation) {
+    try {
+        file_operation();
+    } catch (const EInOutError& failure) {
+        if (!failure.file_names().empty()) throw;
+        throw EInOutError(failure, use, file_names);
+    }
 }
 
 }  // namespace runtime

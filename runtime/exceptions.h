@@ -4,8 +4,10 @@
 // whole as a C string: a NUL byte in the text it is made from (a rejected
 // field "1\0" "2") is shown as the visible mark "␀" (U+2400) in its place.
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace runtime {
 
@@ -15,18 +17,32 @@ public:
     explicit Exception(const char* message) : Exception(std::string(message)) {}
 };
 
+// What a failed file operation was doing with the files it names.
+enum class FileUse { None, Read, Save };
+
 // A failed file operation, carrying the operating system's error code in the
-// numbering the programs' messages use (2 file not found, 5 access denied ...).
+// numbering the programs' messages use (2 file not found, 5 access denied ...),
+// and the files of the working folder it was reading or saving, when the
+// place that failed knows them (file_messages.h says what the user is told
+// about them).
 class EInOutError : public Exception {
 public:
     // The message for the code: "File not found", ..., "I/O error N".
     explicit EInOutError(int error_code);
     // A message that says more, such as which files of a save were replaced.
     EInOutError(int error_code, const std::string& message);
+    // The same failure, naming the files it concerned.
+    EInOutError(const EInOutError& failure, FileUse use, std::vector<std::string> file_names);
+
     int error_code() const noexcept { return code_; }
+    FileUse use() const noexcept { return use_; }
+    // Names in the programs' 8-bit code page, as the programs open them.
+    const std::vector<std::string>& file_names() const noexcept { return file_names_; }
 
 private:
     int code_;
+    FileUse use_ = FileUse::None;
+    std::vector<std::string> file_names_;
 };
 
 // A text that is not an integer.
@@ -70,5 +86,10 @@ std::string io_error_message(int error_code);
 int io_error_code_from_errno(int errno_value);
 
 [[noreturn]] void raise_io_error_from_errno(int errno_value);
+
+// Runs a file operation; a failure that names no file yet is raised again
+// naming these, as the files that operation read or saved.
+void naming_files(FileUse use, const std::vector<std::string>& file_names,
+                  const std::function<void()>& file_operation);
 
 }  // namespace runtime

@@ -16,7 +16,8 @@ namespace runtime {
 
 class TextFileReader {
 public:
-    // Opens and reads the whole file; a failure raises EInOutError.
+    // Opens and reads the whole file; a failure raises EInOutError naming
+    // the file.
     explicit TextFileReader(const std::string& file_name);
 
     std::string read_line();

@@ -22,15 +22,6 @@ std::string in_place_reason_text(InPlaceReason reason) {
     return "";
 }
 
-std::string quoted_file_list(const std::vector<std::string>& names) {
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) list += i + 1 == names.size() ? " и " : ", ";
-        list += "«" + ansi_to_utf8(names[i]) + "»";
-    }
-    return list;
-}
-
 std::string interrupted_save_message(const std::string& failure, const std::vector<std::string>& replaced,
                                      const std::vector<std::string>& not_replaced, bool completed_later) {
     std::string text = failure + "\nСохранение прервано: новыми уже заменены " + quoted_file_list(replaced) +

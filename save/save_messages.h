@@ -3,6 +3,8 @@
 // not simply leave every file as it was. Each text starts with the
 // platform's message ("I/O error 112") and goes on in Russian.
 
+#include "runtime/file_messages.h"  // quoted_file_list
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,9 +21,6 @@ struct InPlaceFailure {
     std::string name;
     InPlaceReason reason;
 };
-
-// «a», «b» and «c»: file names, Windows-1251 bytes shown as UTF-8.
-std::string quoted_file_list(const std::vector<std::string>& names);
 
 // A save stopped between replacements. completed_later: its journal and
 // the new contents wait beside the files for the next start or load.

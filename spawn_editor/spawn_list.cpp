@@ -98,7 +98,7 @@ void TSpawnList::save_spawns(const std::string& map_number, const TSpawnFields& 
     save_guard_.check_table_file(file_name);
     runtime::TSaveTransaction save;
     save.add_file(file_name, spawn_file_text());
-    save.commit();
+    runtime::naming_files(runtime::FileUse::Save, {file_name}, [&] { save.commit(); });
     // The file now holds the list: later saves may replace it.
     save_guard_.loaded(file_name);
 }

@@ -105,12 +105,15 @@ void TEditedTable::check_save_allowed() const {
 void TEditedTable::write_files() {
     check_save_allowed();
     runtime::TSaveTransaction save;
+    std::vector<std::string> saved{layout_.records_file};
     save.add_file(layout_.records_file, table_file_text(records, layout_.fields_written));
     for (std::size_t list = 0; list < layout_.names_files.size(); ++list) {
         const TNamesFile& file = layout_.names_files[list];
-        if (file.written) save.add_file(file.file_name, names_file_text(names[list], lines_of(file)));
+        if (!file.written) continue;
+        save.add_file(file.file_name, names_file_text(names[list], lines_of(file)));
+        saved.push_back(file.file_name);
     }
-    save.commit();
+    runtime::naming_files(runtime::FileUse::Save, saved, [&] { save.commit(); });
     // What is on disk now came from memory: later saves may replace it.
     guard_.loaded(layout_.records_file);
     for (const auto& file : layout_.names_files)

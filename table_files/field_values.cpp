@@ -1,5 +1,6 @@
 #include "field_values.h"
 
+#include "runtime/code_page.h"
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 
@@ -7,13 +8,23 @@ namespace table_files {
 
 namespace {
 
+[[noreturn]] void refuse_text(const TFieldValue& v, const std::string& message) {
+    if (v.box.empty()) throw runtime::EConvertError(message);
+    throw runtime::EConvertError(message + "\nПоле " + v.box + ": введите целое число.");
+}
+
+std::int32_t integer_of(const TFieldValue& v) {
+    if (const auto value = runtime::try_str_to_int(v.text)) return *value;
+    refuse_text(v, runtime::not_an_integer_message(runtime::ansi_to_utf8(v.text)));
+}
+
 std::int32_t value_of(const TFieldValue& v) {
     switch (v.kind) {
-    case TFieldValue::Kind::Text: return runtime::str_to_int(v.text);
+    case TFieldValue::Kind::Text: return integer_of(v);
     case TFieldValue::Kind::Number: return v.number;
     case TFieldValue::Kind::NotAnInteger: break;
     }
-    throw runtime::EConvertError(runtime::not_an_integer_message(v.text));
+    refuse_text(v, runtime::not_an_integer_message(v.text));
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ struct TFieldValue {
     Kind kind = Kind::Number;
     std::string text;         // Text: the 8-bit integer text; NotAnInteger: the text as typed, UTF-8
     std::int32_t number = 0;  // Number: the value to store
+    // How the window names the box the text was typed into, for the message
+    // of a text that is not an integer (UTF-8: "«Уровень»"); empty: unnamed.
+    std::string box{};
 
     static TFieldValue of_text(int field, std::string text) { return {field, Kind::Text, std::move(text), 0}; }
     static TFieldValue of_number(int field, std::int32_t number) { return {field, Kind::Number, {}, number}; }
@@ -29,8 +32,9 @@ struct TFieldValue {
 };
 
 // Stores the values into the row in the order given, each at once: a text
-// that is not an integer stops there (EConvertError), with the fields
-// before it already stored.
+// that is not an integer stops there (EConvertError, its second line naming
+// the box when the value names one), with the fields before it already
+// stored.
 void store_fields(TRecordTable& table, int row, std::span<const TFieldValue> values);
 
 }  // namespace table_files

@@ -72,7 +72,8 @@ std::string table_file_text(const TRecordTable& table, int fields_written) {
 }
 
 void write_table(const std::string& file_name, const TRecordTable& table, int fields_written) {
-    runtime::replace_file(file_name, table_file_text(table, fields_written));
+    const std::string text = table_file_text(table, fields_written);
+    runtime::naming_files(runtime::FileUse::Save, {file_name}, [&] { runtime::replace_file(file_name, text); });
 }
 
 void read_names(const std::string& file_name, TNameList& names, int n) {
@@ -93,7 +94,8 @@ std::string names_file_text(const TNameList& names, int n) {
 }
 
 void write_names(const std::string& file_name, const TNameList& names, int n) {
-    runtime::replace_file(file_name, names_file_text(names, n));
+    const std::string text = names_file_text(names, n);
+    runtime::naming_files(runtime::FileUse::Save, {file_name}, [&] { runtime::replace_file(file_name, text); });
 }
 
 }  // namespace table_files

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "keyboard.h"
 #include "runtime/exceptions.h"
+#include "runtime/file_messages.h"
 
 #include <QMessageBox>
 
@@ -42,7 +43,7 @@ void guarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        show_error(QString::fromUtf8(e.what()));
+        show_error(QString::fromUtf8(runtime::shown_message(e)));
     } catch (...) {
         show_error(QStringLiteral("Unknown error"));
     }

@@ -1,5 +1,7 @@
 #include "bitmap.h"
 
+#include "runtime/file_messages.h"
+
 #include <QByteArray>
 
 #include <cerrno>
@@ -15,29 +17,32 @@ struct CloseFile {
 };
 
 QByteArray read_whole_file(const std::string& file_name) {
-    if (file_name.empty() || file_name.find('\0') != std::string::npos) throw runtime::EInOutError(3);
-    const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(file_name.c_str(), "rb"));
-    if (!file) runtime::raise_io_error_from_errno(errno);
     QByteArray bytes;
-    char buffer[65536];
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, static_cast<qsizetype>(got));
-        if (got < sizeof buffer) break;
-    }
-    if (std::ferror(file.get())) runtime::raise_io_error_from_errno(errno);
+    runtime::naming_files(runtime::FileUse::Read, {file_name}, [&] {
+        if (file_name.empty() || file_name.find('\0') != std::string::npos) throw runtime::EInOutError(3);
+        const std::unique_ptr<std::FILE, CloseFile> file(std::fopen(file_name.c_str(), "rb"));
+        if (!file) runtime::raise_io_error_from_errno(errno);
+        char buffer[65536];
+        for (;;) {
+            const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+            bytes.append(buffer, static_cast<qsizetype>(got));
+            if (got < sizeof buffer) break;
+        }
+        if (std::ferror(file.get())) runtime::raise_io_error_from_errno(errno);
+    });
     return bytes;
 }
 
 }  // namespace
 
-EInvalidGraphic::EInvalidGraphic() : Exception("Bitmap image is not valid") {}
+EInvalidGraphic::EInvalidGraphic(const std::string& file_name)
+    : Exception("Bitmap image is not valid\n" + runtime::wrong_content_line(file_name, "рисунок BMP")) {}
 
 TBitmap::TBitmap(const QImage& picture) : picture_(picture.convertToFormat(QImage::Format_RGB32)) {}
 
 void TBitmap::load_from_file(const std::string& file_name) {
     QImage loaded;
-    if (!loaded.loadFromData(read_whole_file(file_name), "BMP")) throw EInvalidGraphic();
+    if (!loaded.loadFromData(read_whole_file(file_name), "BMP")) throw EInvalidGraphic(file_name);
     picture_ = loaded.convertToFormat(QImage::Format_RGB32);
 }
 

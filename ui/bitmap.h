@@ -12,10 +12,11 @@
 
 namespace ui {
 
-// A file that opened but holds no bitmap picture.
+// A file that opened but holds no bitmap picture: "Bitmap image is not
+// valid", and a second line naming the file.
 class EInvalidGraphic : public runtime::Exception {
 public:
-    EInvalidGraphic();
+    explicit EInvalidGraphic(const std::string& file_name);
 };
 
 class TBitmap {
@@ -25,7 +26,7 @@ public:
 
     // Replaces the picture with that of a BMP file (the name in the
     // programs' 8-bit code page). A file that cannot be opened raises
-    // EInOutError ("File not found" ...), one that holds no bitmap
+    // EInOutError ("File not found" ..., naming the file), one that holds no bitmap
     // EInvalidGraphic; the picture then stays as it was.
     void load_from_file(const std::string& file_name);
 

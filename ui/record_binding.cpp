@@ -15,6 +15,11 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
+QString box_named(const TLabel& label, const QString& which) {
+    const QString name = QStringLiteral("«%1»").arg(label.caption());
+    return which.isEmpty() ? name : name + QLatin1Char(' ') + which;
+}
+
 std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding> bindings) {
     std::vector<table_files::TFieldValue> values;
     values.reserve(bindings.size());
@@ -27,6 +32,7 @@ std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding>
                            else
                                values.push_back(table_files::TFieldValue::not_an_integer(
                                    b.field, edit->qtext().toStdString()));
+                           values.back().box = b.box.toStdString();
                        },
                        [&](TComboBox* combo) {
                            const std::int32_t value =

@@ -6,6 +6,7 @@
 
 #include "combo_box.h"
 #include "edit.h"
+#include "label.h"
 #include "table_files/field_values.h"
 #include "table_files/record_table.h"
 
@@ -26,8 +27,15 @@ struct TFieldBinding {
     // A combo box stores its selected position plus this (-1 when nothing
     // is selected stays -1 + offset).
     int position_offset = 0;
+    // How a message names the box (box_named); empty for a combo box, whose
+    // position always converts.
+    QString box{};
     UnnamedValue unnamed = UnnamedValue::StoredAsNone;
 };
+
+// The name of a box as the user sees it: the caption of its label, and
+// where several boxes share one label, which of them ("«Шанс» в строке 5").
+QString box_named(const TLabel& label, const QString& which = {});
 
 // The edit texts (Windows-1251) and combo positions, in binding order.
 std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding> bindings);

@@ -35,7 +35,7 @@ TEST(DecorEditorBackups, TheFirstSaveOfAMapBacksUpBothFilesOnceAndAFailedSaveNon
     runtime::set_write_fault_for_tests([](const std::string&) { return EIO; });
     ui::testing::click(form.Button3);
     runtime::set_write_fault_for_tests({});
-    EXPECT_EQ(messages.take_errors(), "I/O error 1117");
+    EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "I/O error 1117");
     EXPECT_TRUE(backups_in_folder().empty());
 
     ui::testing::click(form.Button3);

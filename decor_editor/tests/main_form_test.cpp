@@ -113,9 +113,25 @@ TEST_F(DecorEditorWindow, StartsInDecorationModeWithTheFirstEntriesSelected) {
 // both lists enabled. A click in ground mode then stores -1, which the
 // ground file cannot hold: the save is refused before either file is
 // written, though the decorations alone could be.
+// A tile sheet that holds no picture is named, with where a good one comes
+// from, and the program opens as without one.
+TEST_F(DecorEditorWindow, StartWithATileSheetThatIsNoPictureNamesIt) {
+    test_support::write_file("decor_block.bmp", "not a picture");
+    TForm1& w = start(false);
+    EXPECT_EQ(messages.take_errors(),
+              "Bitmap image is not valid\nФайл «decor_block.bmp» в папке «" + ui::testing::folder_path() +
+                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: скопируйте "
+                  "decor_block.bmp из папки sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.ListBox1.item_index(), -1);
+}
+
 TEST_F(DecorEditorWindow, StartWithoutTileSheetLeavesListsUnselectedAndSaveRefusesTheClickedCell) {
     TForm1& w = start(false);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(messages.take_errors(),
+              "File not found\nФайл «decor_block.bmp» не найден в папке «" + ui::testing::folder_path() +
+                  "». Это лист плиток декораций, его не пишет ни одна программа: скопируйте decor_block.bmp из папки "
+                  "sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
     EXPECT_EQ(w.ListBox2.item_index(), -1);
@@ -308,7 +324,7 @@ TEST_F(DecorEditorWindow, LoadReadsTheGroundFirst) {
         if (c.decor_file) write_file("dec_map07.prf", decor7);
         ui::testing::replace_text(w.Edit3, QStringLiteral("7"));
         ui::testing::click(w.Button1);
-        EXPECT_EQ(messages.take_errors(), c.error ? c.error : "");
+        EXPECT_EQ(ui::testing::first_line(messages.take_errors()), c.error ? c.error : "");
         EXPECT_EQ(w.ground.at(1, 1), c.ground_replaced ? 9 : map1_ground.at(1, 1));
         EXPECT_EQ(w.ground.at(2, 1), c.ground_replaced ? 0 : map1_ground.at(2, 1));
         EXPECT_EQ(w.decorations == map1_decorations, c.error != nullptr);
@@ -353,7 +369,7 @@ TEST_F(DecorEditorWindow, SaveWritesBothMapFilesOrNeither) {
         });
         ui::testing::click(w.Button3);
         runtime::set_write_fault_for_tests({});
-        EXPECT_EQ(messages.take_errors(), c.failing ? "I/O error 112" : "");
+        EXPECT_EQ(ui::testing::first_line(messages.take_errors()), c.failing ? "I/O error 112" : "");
         const std::vector<std::string> order{"dec_map07.prf", "map07.prf"};
         EXPECT_EQ(written, std::vector<std::string>(order.begin(), order.begin() + static_cast<long>(c.files_written)));
         std::string new_decor = "04" + std::string(58, '0') + "\r\n", new_ground;

@@ -60,7 +60,7 @@ TEST_F(ItemBackups, TheFirstSaveOfARunBacksUpEachFileOnceAndAFailedSaveNone) {
     runtime::set_write_fault_for_tests([](const std::string&) { return ENOSPC; });
     save_with_level("7");
     runtime::set_write_fault_for_tests({});
-    EXPECT_EQ(messages.take_errors(), "I/O error 112");
+    EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "I/O error 112");
     EXPECT_TRUE(backups_in_folder().empty());
     EXPECT_FALSE(std::filesystem::exists(".backup")) << "the failed save left the folder it made";
 

@@ -268,7 +268,7 @@ TEST_F(ItemWindow, NonIntegerTextStopsTheSelectionBeforeAnyFileIsTouched) {
     const std::string records = read_file("items_file.prf");
     user::clear_text(form.power1);
     user::select_entry(form.ListBox1, 2);
-    EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value\nПоле «Значение» способности 1: введите целое число.");
     EXPECT_EQ(read_file("items_file.prf"), records);
     EXPECT_EQ(form.items.current, 1);
     EXPECT_EQ(form.name_form.qtext(), "Меч");
@@ -294,7 +294,9 @@ TEST_F(ItemWindow, UnmappableCharacterStopsTheSave) {
 TEST_F(ItemWindow, MissingFileOnLoadLeavesTheWindowAsItWas) {
     user::replace_text(form.name_form, QStringLiteral("Черновик"));
     user::click(form.Button1);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(messages.take_errors(), "File not found\nФайл «items_file.prf» не найден в папке «" + user::folder_path() +
+                                          "». Его пишет редактор предметов (кнопка «+» или «Сохранить»); образец — в "
+                                          "папке sample репозитория.");
     EXPECT_TRUE(form.button_save.enabled());
     EXPECT_EQ(form.name_form.qtext(), "Черновик");
     // With neither file there, "+" creates both; the new record is the
@@ -312,7 +314,7 @@ TEST_F(ItemWindow, ANumberBoxWithACharacterOutsideTheCodePageIsNoInteger) {
     user::replace_text(form.icon_form, QStringLiteral("33"));
     user::replace_text(form.lvl_form, QStringLiteral("12ä"));
     user::click(form.button_save);
-    EXPECT_EQ(messages.take_errors(), "'12ä' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), "'12ä' is not a valid integer value\nПоле «Уровень»: введите целое число.");
     EXPECT_EQ(form.items.records.cell(1, 2), 33) << "the fields before it are stored";
     EXPECT_EQ(form.items.records.cell(1, 4), 4) << "the level is not";
     EXPECT_EQ(read_file("items_file.prf"), records);
@@ -328,7 +330,7 @@ TEST_F(ItemWindow, ALoadStoppedAtTheNamesFileLeavesNothingToSaveOver) {
     write_file("items_file.prf", crlf({"2", kShield, kSword}));
     ::unlink("items_name_file.prf");
     user::click(form.Button1);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(user::first_line(messages.take_errors()), "File not found");
     EXPECT_EQ(form.name_form.qtext(), "Кольцо") << "the window was not refreshed";
     const std::string records = read_file("items_file.prf");
     user::click(form.button_save);
@@ -354,7 +356,9 @@ TEST_F(ItemWindow, FailedWriteLeavesTheOldFilesWhole) {
     user::replace_text(form.lvl_form, QStringLiteral("50"));
     user::click(form.button_save);
     runtime::set_write_fault_for_tests({});
-    EXPECT_EQ(messages.take_errors(), "I/O error 112");
+    EXPECT_EQ(messages.take_errors(), "I/O error 112\nФайлы «items_file.prf» и «items_name_file.prf» в папке «" +
+                                          user::folder_path() +
+                                          "» не сохранены: на диске нет места. Ни один файл не изменён.");
     EXPECT_EQ(read_file("items_file.prf"), records);
     EXPECT_EQ(read_file("items_name_file.prf"), names);
     EXPECT_EQ(form.lvl_form.qtext(), "50");

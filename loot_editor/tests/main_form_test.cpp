@@ -178,7 +178,7 @@ TEST_F(MainWindow, ChanceInLettersStopsTheSelection) {
     user::choose(form->type_form01, 4);
     user::replace_text(form->chance01, QStringLiteral("тридцать"));
     user::select_entry(form->ListBox1, 2);
-    EXPECT_EQ(messages.take_errors(), "'тридцать' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), "'тридцать' is not a valid integer value\nПоле «Шанс» в строке 1: введите целое число.");
     EXPECT_EQ(read_file("loot_file.prf"), saved);
     EXPECT_EQ(form->loots.current, 2);
     EXPECT_EQ(form->Name_form.qtext(), "Разбойник");
@@ -198,7 +198,9 @@ TEST_F(MainWindow, ALoadWithoutTheLootFileChangesNothing) {
     ::unlink("loot_file.prf");
     user::replace_text(form->chance01, QStringLiteral("77"));
     user::click(form->Button1);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(messages.take_errors(), "File not found\nФайл «loot_file.prf» не найден в папке «" + user::folder_path() +
+                                          "». Его пишет редактор лутов (кнопка «+» или «Сохранить»); образец — в папке "
+                                          "sample репозитория.");
     EXPECT_EQ(form->chance01.qtext(), "77");
     EXPECT_EQ(list_entries().size(), 3);
     // The folder no longer holds loots: a save creates the file anew.
@@ -214,7 +216,11 @@ TEST_F(MainWindow, ALoadStoppedAtTheMissingLootNamesLeavesNothingToSaveOver) {
     ::unlink("loot_name_file.prf");
     user::replace_text(form->chance01, QStringLiteral("5"));
     user::click(form->Button1);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(messages.take_errors(),
+              "File not found\nФайл «loot_name_file.prf» не найден в папке «" + user::folder_path() +
+                  "». Его не пишет ни одна программа: создайте его в текстовом редакторе (по одному названию лута в "
+                  "строке, не больше 50 строк, кодировка Windows-1251) или скопируйте в него loot_name_file.cer, "
+                  "который записывает кнопка «OK» окна «Редактор названий»; образец — в папке sample репозитория.");
     EXPECT_EQ(form->ListBox1.item_count(), 0) << "the list was not filled";
     EXPECT_EQ(form->Name_form.item(0), "?");
     EXPECT_EQ(form->chance01.qtext(), "5");
@@ -275,7 +281,7 @@ TEST_F(MainWindow, WithoutStoredLootsSaveAndPlusCreateTheFile) {
     // values; the Load that follows stops at the missing names.
     user::replace_text(form->chance01, QStringLiteral("40"));
     user::click(form->Button2);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(user::first_line(messages.take_errors()), "File not found");
     std::vector<std::pair<int, int>> pairs(20, {-1, 0});
     pairs[0] = {2, 40};
     EXPECT_EQ(read_file("loot_file.prf"), crlf({"1", loot_line(3, pairs)}));
@@ -288,7 +294,10 @@ TEST_F(MainWindow, AStartWithoutItemNamesLosesNoItemNumber) {
     write_fixture();
     ::unlink("items_name_file.prf");
     start();
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(messages.take_errors(), "File not found\nФайл «items_name_file.prf» не найден в папке «" +
+                                          user::folder_path() +
+                                          "». Его пишет редактор предметов (кнопка «+» или «Сохранить»); образец — в "
+                                          "папке sample репозитория.");
     EXPECT_EQ(form->loots.current, 1);
     EXPECT_EQ(form->Name_form.item_index(), 2);
     EXPECT_EQ(form->type_form01.item_count(), 101);
@@ -321,7 +330,8 @@ TEST_F(MainWindow, AFailedWriteLeavesTheOldFileWhole) {
     user::replace_text(form->chance01, QStringLiteral("1"));
     user::click(form->button_save);
     runtime::set_write_fault_for_tests({});
-    EXPECT_EQ(messages.take_errors(), "I/O error 112");
+    EXPECT_EQ(messages.take_errors(), "I/O error 112\nФайл «loot_file.prf» в папке «" + user::folder_path() +
+                                          "» не сохранён: на диске нет места. Ни один файл не изменён.");
     EXPECT_EQ(read_file("loot_file.prf"), three_loots());
     EXPECT_EQ(test_support::list_folder(), "items_name_file.prf loot_file.prf loot_name_file.prf");
 }

@@ -57,7 +57,7 @@ TEST_F(NamesWindow, OpensEvenWhenTheNamesCannotBeRead) {
     write_names_file("items_name_file.prf", kItemNames);
     start();
     user::click(form->Button3);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(user::first_line(messages.take_errors()), "File not found");
     EXPECT_TRUE(form2->isVisible());
     EXPECT_EQ(form2->name_edit.value(1), "!");
 }
@@ -127,7 +127,11 @@ TEST_F(NamesWindow, OkWithoutTheCopyChangesTheLootNamesAndWritesNothing) {
     user::click(form->Button3);
     user::type_into_value(form2->name_edit, 1, QStringLiteral("Волчица"));
     user::click(form2->Button1);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(messages.take_errors(), "File not found\nФайл «loot_name_file.cer» не найден в папке «" +
+                                          user::folder_path() +
+                                          "». Его пишет кнопка «OK» окна «Редактор названий» редактора лутов, но "
+                                          "только поверх уже существующего: создайте его (подойдёт и пустой файл); "
+                                          "образец — в папке sample репозитория.");
     EXPECT_EQ(form->Name_form.item(0), "Волчица");
     EXPECT_EQ(form->Name_form.qtext(), "Волчица");
     EXPECT_FALSE(test_support::exists("loot_name_file.cer"));

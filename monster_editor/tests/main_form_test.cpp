@@ -363,7 +363,7 @@ TEST_F(MonsterWindow, AClearedBoxStopsTheSelectionWithBothFilesUnchanged) {
     user::replace_text(form.model_form, QStringLiteral("8"));
     user::clear_text(form.hp_form);
     user::select_entry(form.ListBox1, 1);
-    EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value\nПоле «Здоровье»: введите целое число.");
     EXPECT_EQ(read_file("mobs_file.prf"), records);
     EXPECT_EQ(read_file("mobs_name_file.prf"), names);
     EXPECT_EQ(form.monsters.current, 1);
@@ -376,7 +376,7 @@ TEST_F(MonsterWindow, AClearedBoxStopsTheSelectionWithBothFilesUnchanged) {
     // "+" stops at the same save: the count stays raised, nothing is
     // written and the list is not refreshed.
     user::click(form.Button2);
-    EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value\nПоле «Здоровье»: введите целое число.");
     EXPECT_EQ(form.monsters.count(), 4);
     EXPECT_EQ(form.ListBox1.item_count(), 3);
     EXPECT_EQ(read_file("mobs_file.prf"), records);
@@ -393,7 +393,9 @@ TEST_F(MonsterWindow, AClearedBoxStopsTheSelectionWithBothFilesUnchanged) {
 TEST_F(MonsterWindow, AMissingRecordsFileLeavesTheWindowAsItWas) {
     user::replace_text(form.name_form, QStringLiteral("Черновик"));
     user::click(form.Button1);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(messages.take_errors(), "File not found\nФайл «mobs_file.prf» не найден в папке «" + user::folder_path() +
+                                          "». Его пишет редактор монстров (кнопка «+» или «Сохранить»); образец — в "
+                                          "папке sample репозитория.");
     EXPECT_EQ(form.name_form.qtext(), "Черновик");
     EXPECT_EQ(list_entries(), QStringList{"Черновик"});
     // With neither file there, "+" creates both. The new record is the
@@ -431,7 +433,7 @@ TEST_F(MonsterWindow, ALoadThatStoppedLeavesNothingToSaveOver) {
         if (c.names_missing) ::unlink("mobs_name_file.prf");
         const std::string names = c.names_missing ? "" : read_file("mobs_name_file.prf");
         user::click(form.Button1);
-        EXPECT_EQ(messages.take_errors(), c.message);
+        EXPECT_EQ(user::first_line(messages.take_errors()), c.message);
         EXPECT_EQ(form.name_form.qtext(), "Некромант") << "the window was not refreshed";
         EXPECT_EQ(form.monsters.count(), 2);
         for (auto save : {+[](TForm1& f) { user::click(f.button_save); },
@@ -553,10 +555,11 @@ TEST_F(MonsterWindow, AFailedWriteLeavesTheOldFilesWhole) {
         const char* file;
         int error;
         const char* message;
+        const char* why;
     } cases[] = {
-        {"mobs_file.prf", ENOSPC, "I/O error 112"},
-        {"mobs_file.prf", EACCES, "File access denied"},
-        {"mobs_name_file.prf", ENOSPC, "I/O error 112"},
+        {"mobs_file.prf", ENOSPC, "I/O error 112", "на диске нет места"},
+        {"mobs_file.prf", EACCES, "File access denied", "нет права записи в файл или в папку"},
+        {"mobs_name_file.prf", ENOSPC, "I/O error 112", "на диске нет места"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -565,7 +568,10 @@ TEST_F(MonsterWindow, AFailedWriteLeavesTheOldFilesWhole) {
         user::replace_text(form.name_form, QStringLiteral("Волк матёрый"));
         user::click(form.button_save);
         runtime::set_write_fault_for_tests({});
-        EXPECT_EQ(messages.take_errors(), c.message);
+        EXPECT_EQ(messages.take_errors(), QString(c.message) +
+                                              "\nФайлы «mobs_file.prf» и «mobs_name_file.prf» в папке «" +
+                                              user::folder_path() + "» не сохранены: " + c.why +
+                                              ". Ни один файл не изменён.");
         EXPECT_EQ(read_file("mobs_file.prf"), records);
         EXPECT_EQ(read_file("mobs_name_file.prf"), names);
         EXPECT_EQ(form.lvl_form.qtext(), "50");
@@ -588,7 +594,8 @@ TEST_F(MonsterWindow, ACharacterOutsideTheCodePageStopsTheSave) {
     user::replace_text(form.name_form, QStringLiteral("Волк"));
     user::replace_text(form.power1, QStringLiteral("5ä"));
     user::click(form.button_save);
-    EXPECT_EQ(messages.take_errors(), "'5ä' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(),
+              "'5ä' is not a valid integer value\nПоле «Значение» способности 1: введите целое число.");
     EXPECT_EQ(read_file("mobs_file.prf"), records);
     EXPECT_EQ(read_file("mobs_name_file.prf"), names);
 }

@@ -410,7 +410,7 @@ TEST_F(QuestWindow, NonIntegerTextStopsTheSelectionBeforeAnyFileIsTouched) {
     user::replace_text(form.cond_id_form2, QStringLiteral("5"));
     user::replace_text(form.action_var1, QStringLiteral("1 "));
     user::select_entry(form.ListBox1, 2);
-    EXPECT_EQ(messages.take_errors(), "'1 ' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), "'1 ' is not a valid integer value\nПоле «Значение» действия 1: введите целое число.");
     EXPECT_EQ(read_file("quest_attr.prf"), attr);
     EXPECT_EQ(form.quests.current, 1);
     EXPECT_EQ(form.quests.records.cell(1, 5), 5) << "the fields before it are stored";
@@ -462,7 +462,13 @@ TEST_F(QuestWindow, ALoadThatStopsLeavesTheWindowAsItWasAndNothingToSaveOver) {
         if (c.records) write_file("quest_attr.prf", c.records);
         user::type_text(window.name_form, QStringLiteral("x"));
         user::click(window.Button1);
-        EXPECT_EQ(messages.take_errors(), c.message);
+        const QString shown = messages.take_errors();
+        EXPECT_EQ(user::first_line(shown), c.message);
+        if (c.missing) {
+            EXPECT_TRUE(shown.contains("\nФайл «" + QString(c.missing) + "» не найден в папке «" + user::folder_path() +
+                                       "». Его пишет редактор квестов"))
+                << shown.toStdString();
+        }
         EXPECT_EQ(user::entries(window.ListBox1), c.list);
         EXPECT_EQ(window.name_form.qtext(), "ЫыblbIx") << "the window is not refreshed";
         EXPECT_EQ(window.tip_form.qtext(), "Memo1");
@@ -513,7 +519,9 @@ TEST_F(QuestWindow, FailedWriteLeavesTheOldFilesWhole) {
     user::replace_text(form.name_form, QStringLiteral("Новое"));
     user::click(form.button_save);
     runtime::set_write_fault_for_tests({});
-    EXPECT_EQ(messages.take_errors(), "I/O error 112");
+    EXPECT_EQ(messages.take_errors(), "I/O error 112\nФайлы «quest_attr.prf», «quest_name.prf» и «quest_tip.prf» в папке «" +
+                                          user::folder_path() +
+                                          "» не сохранены: на диске нет места. Ни один файл не изменён.");
     EXPECT_EQ(read_file("quest_attr.prf"), before[0]);
     EXPECT_EQ(read_file("quest_name.prf"), before[1]);
     EXPECT_EQ(read_file("quest_tip.prf"), before[2]);

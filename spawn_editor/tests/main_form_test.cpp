@@ -477,7 +477,10 @@ TEST_F(SpawnEditorWindow, LoadWithoutSpawnFileKeepsTheSpawnsOnTheNewGround) {
     TForm1& w = start(false);
     click_map(60, 60);
     load();
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(messages.take_errors(), "File not found\nФайл «mobs_map_file01.prf» не найден в папке «" +
+                                          ui::testing::folder_path() +
+                                          "». Его пишет редактор точек появления монстров (кнопка «Сохранить» при "
+                                          "номере карты «1»); образец карты 1 — в папке sample репозитория.");
     EXPECT_EQ(w.spawns.count(), 1);
     EXPECT_EQ(w.spawns.selected(), 1);
     tick(w.Timer2);
@@ -486,7 +489,7 @@ TEST_F(SpawnEditorWindow, LoadWithoutSpawnFileKeepsTheSpawnsOnTheNewGround) {
     EXPECT_EQ(view_at(53, 61), kCyan);
 
     load(QStringLiteral("5"));
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "File not found");
     EXPECT_EQ(w.ground.at(1, 1), 1) << "no ground file: nothing changes";
 }
 
@@ -554,7 +557,7 @@ TEST_F(SpawnEditorWindow, LoadThatStopsLetsNoSaveReplaceTheSpawnFile) {
     const int loaded = w.spawns.count();
     std::remove("mobs_map_file01.prf");
     load();
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "File not found");
     EXPECT_EQ(w.spawns.count(), loaded) << "the list stays";
     ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
@@ -572,7 +575,8 @@ TEST_F(SpawnEditorWindow, FailedSaveLeavesTheEarlierFile) {
     runtime::set_write_fault_for_tests([](const std::string&) { return ENOSPC; });
     ui::testing::click(w.Button3);
     runtime::set_write_fault_for_tests({});
-    EXPECT_EQ(messages.take_errors(), "I/O error 112");
+    EXPECT_EQ(messages.take_errors(), "I/O error 112\nФайл «mobs_map_file01.prf» в папке «" + ui::testing::folder_path() +
+                                          "» не сохранён: на диске нет места. Ни один файл не изменён.");
     EXPECT_EQ(read_file("mobs_map_file01.prf"), sample);
     EXPECT_EQ(test_support::list_folder(), "map01.prf mobs_map_file01.prf");
     ui::testing::click(w.Button3);

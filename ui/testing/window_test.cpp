@@ -36,6 +36,10 @@ QString MessageRecorder::take_errors() {
     return joined;
 }
 
+QString first_line(const QString& message) { return message.section(QLatin1Char('\n'), 0, 0); }
+
+QString folder_path() { return QDir::currentPath(); }
+
 namespace {
 
 // A widget as a failure names it: its kind, its caption if it has one, and

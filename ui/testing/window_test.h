@@ -103,6 +103,12 @@ void press_grid_key(TValueListEditor& grid, Qt::Key key, Qt::KeyboardModifiers m
 bool is_editing(const TValueListEditor& grid);
 QString editor_text(const TValueListEditor& grid);
 
+// The first line of a message: the platform's own, without the line the
+// window adds about a file or a box.
+QString first_line(const QString& message);
+// The working folder, as a message names it: its absolute path.
+QString folder_path();
+
 // The entries of a list box, in order.
 QStringList entries(const TListBox& list);
 

@@ -180,14 +180,18 @@ TEST(Bitmap, LoadFailuresKeepTheEarlierPicture) {
     EXPECT_EQ(bitmap.width(), 3);
     EXPECT_EQ(bitmap.pixel(2, 1), kRed);
     EXPECT_FALSE(bitmap.pixel(3, 0).isValid());
-    struct Case { const char* file; const char* message; };
-    for (const Case& c : {Case{"missing.bmp", "File not found"}, Case{"text.bmp", "Bitmap image is not valid"},
-                          Case{"tiles.png", "Bitmap image is not valid"}}) {
+    // The missing file is named when its message is shown (file_messages.h).
+    const auto not_a_bitmap = [&](const std::string& name) {
+        return "Bitmap image is not valid\nФайл «" + name + "» в папке «" + folder.path() + "» — не рисунок BMP.";
+    };
+    struct Case { const char* file; std::string message; };
+    for (const Case& c : {Case{"missing.bmp", "File not found"}, Case{"text.bmp", not_a_bitmap("text.bmp")},
+                          Case{"tiles.png", not_a_bitmap("tiles.png")}}) {
         try {
             bitmap.load_from_file(c.file);
             ADD_FAILURE() << c.file;
         } catch (const runtime::Exception& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.what(), c.message);
         }
         EXPECT_EQ(bitmap.pixel(2, 1), kRed);
     }

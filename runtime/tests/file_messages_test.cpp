@@ -1,0 +1,130 @@
+#include "runtime/exceptions.h"
+#include "runtime/file_messages.h"
+#include "runtime/file_origins.h"
+#include "runtime/text_file.h"
+#include "test_support/working_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+// Where each content file comes from, by its name as the programs open it;
+// the numbered map files carry their map number into the text.
+TEST(FileOrigin, NamesTheProgramOrTheWayToMakeTheFile) {
+    const struct {
+        const char* name;
+        const char* origin_begins;  // empty: no content file
+    } cases[] = {
+        {"items_file.prf", "Его пишет редактор предметов (кнопка «+» или «Сохранить»)"},
+        {"items_name_file.prf", "Его пишет редактор предметов"},
+        {"loot_file.prf", "Его пишет редактор лутов"},
+        {"loot_name_file.prf", "Его не пишет ни одна программа: создайте его в текстовом редакторе"},
+        {"loot_name_file.cer", "Его пишет кнопка «OK» окна «Редактор названий» редактора лутов, но только поверх"},
+        {"mobs_file.prf", "Его пишет редактор монстров"},
+        {"mobs_name_file.prf", "Его пишет редактор монстров"},
+        {"quest_attr.prf", "Его пишет редактор квестов"},
+        {"quest_name.prf", "Его пишет редактор квестов"},
+        {"quest_tip.prf", "Его пишет редактор квестов"},
+        {"decor_block.bmp", "Это лист плиток декораций, его не пишет ни одна программа: скопируйте decor_block.bmp"},
+        {"map01.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «1»)"},
+        {"map001.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «01»)"},
+        {"map0.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «»)"},
+        {"dec_map07.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «7»)"},
+        {"mobs_map_file012.prf", "Его пишет редактор точек появления монстров (кнопка «Сохранить» при номере карты «12»)"},
+        {"map0\xC0.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «А»)"},  // Windows-1251
+        {"map01.txt", ""},
+        {"map1.prf", ""},
+        {"mobs_map_file.prf", ""},
+        {"ITEMS_FILE.PRF", ""},
+        {"notes.txt", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string origin = runtime::file_origin(c.name);
+        EXPECT_TRUE(origin.starts_with(c.origin_begins)) << c.name << ": " << origin;
+        EXPECT_EQ(origin.empty(), std::string(c.origin_begins).empty()) << c.name;
+    }
+}
+
+TEST(FileOrigin, EveryContentFileHasOne) {
+    for (const runtime::TFileOrigin& file : runtime::content_files()) {
+        const std::string name = std::string(file.name_before_map_number) + (file.numbered ? "1" : "") +
+                                 std::string(file.name_after_map_number);
+        EXPECT_FALSE(runtime::file_origin(name).empty()) << name;
+        EXPECT_EQ(runtime::file_origin(name).find("{map}"), std::string::npos) << name;
+    }
+}
+
+std::string shown(const std::exception& failure) { return runtime::shown_message(failure); }
+
+// The line a failure gains, and the failures that gain none.
+TEST(ShownMessage, AddsTheLineAboutTheFilesOnlyToAPlatformMessage) {
+    test_support::WorkingFolder folder;
+    const std::string in_folder = " в папке «" + folder.path() + "»";
+    using runtime::EInOutError;
+    using runtime::FileUse;
+    const EInOutError not_found(2);
+    const struct {
+        const char* what;
+        EInOutError failure;
+        std::string message;
+    } cases[] = {
+        {"a missing file", EInOutError(not_found, FileUse::Read, {"quest_tip.prf"}),
+         "File not found\nФайл «quest_tip.prf» не найден" + in_folder +
+             ". Его пишет редактор квестов (кнопка «+» или «Сохранить»); образец — в папке sample репозитория."},
+        {"a missing file of no program", EInOutError(not_found, FileUse::Read, {"notes.txt"}),
+         "File not found\nФайл «notes.txt» не найден" + in_folder + "."},
+        {"a file that may not be read", EInOutError(EInOutError(5), FileUse::Read, {"map01.prf"}),
+         "File access denied\nФайл «map01.prf»" + in_folder +
+             " не прочитан: нет доступа. Проверьте права на файл и на папку."},
+        {"a name that cannot be", EInOutError(EInOutError(3), FileUse::Read, {"map0x.prf"}),
+         "Invalid filename\nФайл «map0x.prf»" + in_folder +
+             " не открыт: такого имени там быть не может (оно слишком длинное, или папки больше нет)."},
+        {"too many files open", EInOutError(EInOutError(4), FileUse::Read, {"mobs_file.prf"}),
+         "Too many open files\nФайл «mobs_file.prf»" + in_folder +
+             " не прочитан: открыто слишком много файлов. Закройте лишние программы и повторите."},
+        {"a device error", EInOutError(EInOutError(1117), FileUse::Read, {"mobs_file.prf"}),
+         "I/O error 1117\nФайл «mobs_file.prf»" + in_folder + " прочитать не удалось."},
+        {"a save of one file", EInOutError(EInOutError(112), FileUse::Save, {"loot_file.prf"}),
+         "I/O error 112\nФайл «loot_file.prf»" + in_folder +
+             " не сохранён: на диске нет места. Ни один файл не изменён."},
+        {"a save of three files", EInOutError(EInOutError(5), FileUse::Save, {"a.prf", "b.prf", "c.prf"}),
+         "File access denied\nФайлы «a.prf», «b.prf» и «c.prf»" + in_folder +
+             " не сохранены: нет права записи в файл или в папку. Ни один файл не изменён."},
+        {"a save that failed otherwise", EInOutError(EInOutError(22), FileUse::Save, {"map01.prf"}),
+         "I/O error 22\nФайл «map01.prf»" + in_folder + " не сохранён. Ни один файл не изменён."},
+        {"a name in Windows-1251", EInOutError(not_found, FileUse::Read, {"map0\xC0.prf"}),
+         "File not found\nФайл «map0А.prf» не найден" + in_folder +
+             ". Его пишет редактор декораций (кнопка «Сохранить» при номере карты «А»); образец карты 1 — в папке "
+             "sample репозитория."},
+        // A message that says more already names its files.
+        {"a save stopped half-way", EInOutError(EInOutError(112, "I/O error 112\nСохранение прервано: ..."),
+                                                FileUse::Save, {"a.prf", "b.prf"}),
+         "I/O error 112\nСохранение прервано: ..."},
+        {"no file named", EInOutError(112), "I/O error 112"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shown(c.failure), c.message) << c.what;
+    EXPECT_EQ(shown(runtime::EConvertError("'x' is not a valid integer value")), "'x' is not a valid integer value");
+}
+
+// The reader names the file it failed at; an operation around it that
+// names other files does not rename the failure.
+TEST(ShownMessage, TheReaderNamesItsFile) {
+    test_support::WorkingFolder folder;
+    try {
+        runtime::naming_files(runtime::FileUse::Save, {"other.prf"}, [] { runtime::TextFileReader("loot_file.prf"); });
+        FAIL() << "no failure";
+    } catch (const runtime::EInOutError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.use(), runtime::FileUse::Read);
+        EXPECT_EQ(e.file_names(), std::vector<std::string>{"loot_file.prf"});
+        EXPECT_TRUE(shown(e).starts_with("File not found\nФайл «loot_file.prf» не найден в папке «" + folder.path() +
+                                         "». Его пишет редактор лутов"))
+            << shown(e);
+    }
+}
+
+}  // namespace
