@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "ui/text.h"
+#include "ui/table_editor_close.h"
 #include "window_icon.h"
 
 namespace item_editor {
@@ -84,6 +85,10 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
                        Random_abil_plus_form.widget(), name_form.widget()});
 
     ui::guarded([this] { FormCreate(); });
+    ui::ask_before_closing_table_editor(
+        *this, items,
+        [this] { return table_files::store_would_change(items, [this](TItemTable& copy) { copy.store_item(window_values()); }); },
+        [this] { button_saveClick(); });
 }
 
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {

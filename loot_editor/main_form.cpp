@@ -4,6 +4,7 @@
 #include "runtime/exceptions.h"
 #include "ui/application.h"
 #include "ui/text.h"
+#include "ui/table_editor_close.h"
 
 #include <exception>
 
@@ -72,6 +73,10 @@ TForm1::TForm1()
     ui::set_tab_order(tab_order);
 
     ui::guarded([this] { FormCreate(); });
+    ui::ask_before_closing_table_editor(
+        *this, loots,
+        [this] { return table_files::store_would_change(loots, [this](TLootTable& copy) { copy.store_loot(window_values()); }); },
+        [this] { button_saveClick(); });
 }
 
 TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }

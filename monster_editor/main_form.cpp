@@ -3,6 +3,7 @@
 #include "monster_lists.h"
 #include "ui/application.h"
 #include "ui/text.h"
+#include "ui/table_editor_close.h"
 
 namespace monster_editor {
 
@@ -52,6 +53,10 @@ TForm1::TForm1() : ui::TForm(kLook) {
                        button_save.widget(), Button2.widget(), ListBox1.widget()});
 
     ui::guarded([this] { FormCreate(); });
+    ui::ask_before_closing_table_editor(
+        *this, monsters,
+        [this] { return table_files::store_would_change(monsters, [this](TMonsterTable& copy) { copy.store_monster(window_values()); }); },
+        [this] { button_saveClick(); });
 }
 
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {

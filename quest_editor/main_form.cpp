@@ -4,6 +4,7 @@
 #include "runtime/exceptions.h"
 #include "ui/application.h"
 #include "ui/text.h"
+#include "ui/table_editor_close.h"
 #include "window_icon.h"
 
 #include <array>
@@ -89,6 +90,10 @@ TForm1::TForm1() : ui::TForm(kLook) {
                        ListBox1.widget()});
 
     ui::guarded([this] { FormCreate(); });
+    ui::ask_before_closing_table_editor(
+        *this, quests,
+        [this] { return table_files::store_would_change(quests, [this](TQuestTable& copy) { copy.store_quest(window_values()); }); },
+        [this] { button_saveClick(); });
 }
 
 std::string TForm1::hint_to_store() const {
