@@ -90,8 +90,9 @@ TForm1::TForm1() : ui::TForm(kLook) {
                        ListBox1.widget()});
 
     ui::guarded([this] { FormCreate(); });
+    shown_texts_ = ui::TTypedTexts(*this);
     ui::ask_before_closing_table_editor(
-        *this, quests,
+        *this, quests, shown_texts_,
         [this] { return table_files::store_would_change(quests, [this](TQuestTable& copy) { copy.store_quest(window_values()); }); },
         [this] { button_saveClick(); });
 }
@@ -111,7 +112,10 @@ TQuestValues TForm1::window_values() const {
     return {ui::read_fields(fields_), name_form.text(), hint_to_store()};
 }
 
-void TForm1::loader() { ui::show_fields(fields_, quests.records, quests.current); }
+void TForm1::loader() {
+    ui::show_fields(fields_, quests.records, quests.current);
+    shown_texts_ = ui::TTypedTexts(*this);
+}
 
 void TForm1::saver() { quests.store_quest(window_values()); }
 

@@ -1,18 +1,17 @@
 #include "table_editor_close.h"
 
 #include "close_prompt.h"
-#include "typed_texts.h"
 
 namespace ui {
 
 void ask_before_closing_table_editor(QWidget& window, const table_files::TEditedTable& table,
-                                     std::function<bool()> store_would_change, std::function<void()> save) {
-    const TTypedTexts designed(window);
+                                     const TTypedTexts& shown, std::function<bool()> store_would_change,
+                                     std::function<void()> save) {
     ask_before_closing(
         window,
-        [&window, &table, designed, store_would_change = std::move(store_would_change)] {
-            if (!table.loaded_once()) return TTypedTexts(window) != designed;
-            return store_would_change();
+        [&window, &table, &shown, store_would_change = std::move(store_would_change)] {
+            if (TTypedTexts(window) == shown) return false;
+            return !table.loaded_once() || store_would_change();
         },
         std::move(save));
 }

@@ -217,6 +217,16 @@ CloseAnswers::~CloseAnswers() { set_close_question(std::move(previous_)); }
 
 bool close_window(QWidget& window) { return window.close(); }
 
+CloseOutcome close_answering(QWidget& window, CloseAnswer answer) {
+    CloseAnswers answers(answer);
+    const bool closed = close_window(window);
+    return {answers.asked() > 0, closed};
+}
+
+void PrintTo(const CloseOutcome& outcome, std::ostream* out) {
+    *out << (outcome.asked ? "asked, " : "not asked, ") << (outcome.closed ? "closed" : "kept open");
+}
+
 void paste(QWidget* focus, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(focus_window(focus), Qt::Key_V, Qt::ControlModifier);

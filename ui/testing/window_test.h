@@ -108,6 +108,15 @@ private:
 // Closes the window as its close key does; returns whether it closed.
 bool close_window(QWidget& window);
 
+// What closing a window with a given answer to its question came to.
+struct CloseOutcome {
+    bool asked = false;
+    bool closed = false;
+    friend bool operator==(const CloseOutcome&, const CloseOutcome&) = default;
+};
+CloseOutcome close_answering(QWidget& window, CloseAnswer answer);
+void PrintTo(const CloseOutcome& outcome, std::ostream* out);
+
 // Value list editor actions, sent to the window at its coordinates, so
 // that the window's own hit testing picks the cell.
 void click_value(TValueListEditor& grid, int row);           // scrolls to the row first
