@@ -11,13 +11,15 @@ void TMapEdits::load(const std::function<void()>& read) {
     try {
         read();
     } catch (...) {
-        if (!(ground_ == ground_before && decorations_ == decorations_before)) map_replaced();
+        // A layer the failed Load replaced, whole or in part, is the new
+        // map's; one it left alone keeps its edits.
+        const bool ground_replaced = !(ground_ == ground_before);
+        const bool decorations_replaced = !(decorations_ == decorations_before);
+        if (ground_replaced || decorations_replaced) history_.clear();
+        if (ground_replaced) saved_ground_ = ground_;
+        if (decorations_replaced) saved_decorations_ = decorations_;
         throw;
     }
-    map_replaced();
-}
-
-void TMapEdits::map_replaced() {
     history_.clear();
     saved();
 }

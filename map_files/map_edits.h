@@ -22,10 +22,12 @@ public:
     bool undo() { return history_.undo(); }
     bool redo() { return history_.redo(); }
 
-    // Runs a Load of the layers. Once it has run to its end, or failed
-    // after replacing cells, the map is a new one: the steps before it are
-    // forgotten and the layers as they are count as unchanged. A Load that
-    // failed before any cell changed leaves the edits as they were.
+    // Runs a Load of the layers. Once it has run to its end the map is a
+    // new one: the steps before it are forgotten and the layers as they
+    // are count as unchanged. A Load that failed after replacing cells
+    // forgets the steps too, and the layer it replaced (whole or in part)
+    // counts as unchanged; a layer it left alone keeps its edits. A Load
+    // that failed before any cell changed leaves the edits as they were.
     void load(const std::function<void()>& read);
     // The layers were written: as they are, they count as unchanged.
     void saved();
@@ -34,8 +36,6 @@ public:
     bool unsaved() const;
 
 private:
-    void map_replaced();
-
     TMapGrid& ground_;
     TMapGrid& decorations_;
     TCellHistory history_;

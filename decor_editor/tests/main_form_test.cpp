@@ -587,4 +587,36 @@ TEST_F(DecorEditorWindow, ClosingAsksForCellsPaintedBeforeAnyLoad) {
     EXPECT_EQ(answers.asked(), 1);
 }
 
+// A Load that fails before any cell changed forgets nothing: the painted
+// cells can still be undone, and closing still asks. One that replaced the
+// ground but found no decoration file forgets the steps; the decorations it
+// left alone still hold their unsaved cell.
+TEST_F(DecorEditorWindow, AFailedLoadKeepsTheEditsOfWhatItLeftAlone) {
+    TForm1& w = start();
+    ui::testing::click(w.Button1);
+    const TMapGrid loaded_decorations = w.decorations;
+    ui::testing::select_entry(w.ListBox1, 4);
+    click_cell(1, 1);
+    ui::testing::replace_text(w.Edit3, QStringLiteral("9"));
+    ui::testing::click(w.Button1);
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(ui::testing::close_answering(w, ui::CloseAnswer::Cancel), (ui::testing::CloseOutcome{true, false}));
+    ui::testing::press_ctrl_key(w.Edit3.widget(), u'Z');
+    EXPECT_EQ(w.decorations, loaded_decorations);
+    ui::testing::press_ctrl_key(w.Edit3.widget(), u'Y');
+
+    write_file("map03.prf", std::string(30, '1') + "\r\n");  // one row, then the read stops
+    ui::testing::replace_text(w.Edit3, QStringLiteral("3"));
+    ui::testing::click(w.Button1);
+    EXPECT_FALSE(messages.take_errors().isEmpty());
+    ASSERT_EQ(w.ground.at(30, 1), 1);
+    ui::testing::press_ctrl_key(w.Edit3.widget(), u'Z');
+    EXPECT_EQ(w.decorations.at(1, 1), 4) << "the steps are forgotten";
+    EXPECT_EQ(ui::testing::close_answering(w, ui::CloseAnswer::Cancel), (ui::testing::CloseOutcome{true, false}));
+    ui::testing::select_entry(w.ListBox1, 0);
+    click_cell(1, 1);
+    EXPECT_EQ(ui::testing::close_answering(w, ui::CloseAnswer::Cancel), (ui::testing::CloseOutcome{false, true}))
+        << "the decorations are back as loaded, the ground as read";
+}
+
 }  // namespace
