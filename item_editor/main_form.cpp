@@ -88,7 +88,10 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
     shown_texts_ = ui::TTypedTexts(*this);
     ui::ask_before_closing_table_editor(
         *this, items, shown_texts_,
-        [this] { return table_files::store_would_change(items, [this](TItemTable& copy) { copy.store_item(window_values()); }); },
+        [this] {
+            return table_files::store_would_change(
+                items, [this](TItemTable& copy) { copy.store_item(window_values()); });
+        },
         [this] { button_saveClick(); });
 }
 

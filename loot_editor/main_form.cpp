@@ -76,7 +76,10 @@ TForm1::TForm1()
     shown_texts_ = ui::TTypedTexts(*this);
     ui::ask_before_closing_table_editor(
         *this, loots, shown_texts_,
-        [this] { return table_files::store_would_change(loots, [this](TLootTable& copy) { copy.store_loot(window_values()); }); },
+        [this] {
+            return table_files::store_would_change(
+                loots, [this](TLootTable& copy) { copy.store_loot(window_values()); });
+        },
         [this] { button_saveClick(); });
 }
 

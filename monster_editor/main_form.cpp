@@ -56,7 +56,10 @@ TForm1::TForm1() : ui::TForm(kLook) {
     shown_texts_ = ui::TTypedTexts(*this);
     ui::ask_before_closing_table_editor(
         *this, monsters, shown_texts_,
-        [this] { return table_files::store_would_change(monsters, [this](TMonsterTable& copy) { copy.store_monster(window_values()); }); },
+        [this] {
+            return table_files::store_would_change(
+                monsters, [this](TMonsterTable& copy) { copy.store_monster(window_values()); });
+        },
         [this] { button_saveClick(); });
 }
 

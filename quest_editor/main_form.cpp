@@ -93,7 +93,10 @@ TForm1::TForm1() : ui::TForm(kLook) {
     shown_texts_ = ui::TTypedTexts(*this);
     ui::ask_before_closing_table_editor(
         *this, quests, shown_texts_,
-        [this] { return table_files::store_would_change(quests, [this](TQuestTable& copy) { copy.store_quest(window_values()); }); },
+        [this] {
+            return table_files::store_would_change(
+                quests, [this](TQuestTable& copy) { copy.store_quest(window_values()); });
+        },
         [this] { button_saveClick(); });
 }
 
