@@ -5,9 +5,11 @@
 #include "runtime/exceptions.h"
 #include "save/save_transaction.h"
 #include "ui/application.h"
+#include "ui/close_prompt.h"
 #include "ui/colours.h"
 #include "ui/cursor.h"
 #include "ui/text.h"
+#include "ui/undo_keys.h"
 
 #include <cmath>
 
@@ -40,6 +42,8 @@ TForm1::TForm1() : TForm(kLook) {
     Timer2.OnTimer = [this] { Timer2Timer(); };
 
     ui::guarded([this] { FormCreate(); });
+    ui::install_undo_keys(*this, [this] { edits_.undo(); }, [this] { edits_.redo(); });
+    ui::ask_before_closing(*this, [this] { return edits_.unsaved(); }, [this] { Button3Click(); });
 }
 
 void TForm1::FormCreate() {
@@ -73,8 +77,8 @@ void TForm1::Timer2Timer() {
 void TForm1::PaintBox1Click() {
     const QPoint cell = cell_at(ui::cursor_position());
     if (!map_files::TMapGrid::contains(cell.x(), cell.y())) return;
-    if (RadioButton1.checked()) decorations.at(cell.x(), cell.y()) = ListBox1.item_index();
-    if (RadioButton2.checked()) ground.at(cell.x(), cell.y()) = ground_code_of_entry(ListBox2.item_index());
+    if (RadioButton1.checked()) edits_.paint(decorations, cell.x(), cell.y(), ListBox1.item_index());
+    if (RadioButton2.checked()) edits_.paint(ground, cell.x(), cell.y(), ground_code_of_entry(ListBox2.item_index()));
 }
 
 void TForm1::RadioButton1Click() { enable_list_of_edit_mode(); }
@@ -101,8 +105,10 @@ void TForm1::Button1Click() {
     const std::string decor_file = map_files::decor_map_file_name(map_number);
     guard_.loading(ground_file);
     guard_.loading(decor_file);
-    map_files::read_ground_map(map_number, ground);
-    map_files::read_decor_map(map_number, decorations);
+    edits_.load([&] {
+        map_files::read_ground_map(map_number, ground);
+        map_files::read_decor_map(map_number, decorations);
+    });
     guard_.loaded(ground_file);
     guard_.loaded(decor_file);
 }
@@ -123,6 +129,7 @@ void TForm1::Button3Click() {
     runtime::naming_files(runtime::FileUse::Save, {decor_file, ground_file}, [&] { save.commit(); });
     guard_.loaded(decor_file);
     guard_.loaded(ground_file);
+    edits_.saved();
 }
 
 void TForm1::refuse_save(const std::string& map_number, const std::string& file_name) const {

@@ -4,6 +4,7 @@
 // and Save, the decoration list, the edit mode and the ground list on the
 // right; the cell under the mouse cursor below the map.
 
+#include "map_files/map_edits.h"
 #include "map_files/map_grid.h"
 #include "table_files/save_guard.h"
 #include "ui/bevel.h"
@@ -73,6 +74,8 @@ private:
 
     // Which map files this run holds whole in its grids.
     table_files::TSaveGuard guard_;
+    // The cells painted since the last Load, and whether any is unsaved.
+    map_files::TMapEdits edits_{ground, decorations};
 };
 
 }  // namespace decor_editor

@@ -2,6 +2,7 @@
 
 #include "ui/application.h"
 #include "ui/text.h"
+#include "ui/table_editor_close.h"
 #include "window_icon.h"
 
 namespace item_editor {
@@ -101,6 +102,14 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
                        Random_abil_plus_form.widget(), name_form.widget()});
 
     ui::guarded([this] { FormCreate(); });
+    shown_texts_ = ui::TTypedTexts(*this);
+    ui::ask_before_closing_table_editor(
+        *this, items, shown_texts_,
+        [this] {
+            return table_files::store_would_change(
+                items, [this](TItemTable& copy) { copy.store_item(window_values()); });
+        },
+        [this] { button_saveClick(); });
 }
 
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
@@ -117,6 +126,7 @@ void TForm1::loader() {
     for (int record = 1; record <= items.count(); ++record)
         ListBox1.set_item(record - 1, ui::to_qstring(items.item_list_text(record)));
     colour_quality();
+    shown_texts_ = ui::TTypedTexts(*this);
 }
 
 void TForm1::colour_quality() {

@@ -15,6 +15,7 @@
 #include "ui/list_box.h"
 #include "ui/looks.h"
 #include "ui/record_binding.h"
+#include "ui/typed_texts.h"
 
 #include <array>
 
@@ -100,6 +101,8 @@ private:
 
     Edition edition_;
     std::vector<ui::TFieldBinding> fields_;
+    // What the boxes showed when the window last showed a record.
+    ui::TTypedTexts shown_texts_;
 };
 
 }  // namespace item_editor

@@ -4,6 +4,7 @@
 #include "runtime/exceptions.h"
 #include "ui/application.h"
 #include "ui/text.h"
+#include "ui/table_editor_close.h"
 
 #include <exception>
 
@@ -73,11 +74,22 @@ TForm1::TForm1()
     ui::set_tab_order(tab_order);
 
     ui::guarded([this] { FormCreate(); });
+    shown_texts_ = ui::TTypedTexts(*this);
+    ui::ask_before_closing_table_editor(
+        *this, loots, shown_texts_,
+        [this] {
+            return table_files::store_would_change(
+                loots, [this](TLootTable& copy) { copy.store_loot(window_values()); });
+        },
+        [this] { button_saveClick(); });
 }
 
 TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }
 
-void TForm1::loader() { ui::show_fields(fields_, loots.records, loots.current); }
+void TForm1::loader() {
+    ui::show_fields(fields_, loots.records, loots.current);
+    shown_texts_ = ui::TTypedTexts(*this);
+}
 
 void TForm1::show_loot_names() {
     const int selected = Name_form.item_index();

@@ -14,6 +14,7 @@
 #include "ui/list_box.h"
 #include "ui/looks.h"
 #include "ui/record_binding.h"
+#include "ui/typed_texts.h"
 
 #include <array>
 #include <memory>
@@ -120,6 +121,8 @@ private:
     std::vector<ui::TFieldBinding> fields_;
     TForm2* names_window_ = nullptr;
     std::unique_ptr<TForm2> own_names_window_;
+    // What the boxes showed when the window last showed a record.
+    ui::TTypedTexts shown_texts_;
 };
 
 }  // namespace loot_editor

@@ -3,6 +3,7 @@
 #include "monster_lists.h"
 #include "ui/application.h"
 #include "ui/text.h"
+#include "ui/table_editor_close.h"
 
 namespace monster_editor {
 
@@ -65,6 +66,14 @@ TForm1::TForm1() : ui::TForm(kLook) {
                        button_save.widget(), Button2.widget(), ListBox1.widget()});
 
     ui::guarded([this] { FormCreate(); });
+    shown_texts_ = ui::TTypedTexts(*this);
+    ui::ask_before_closing_table_editor(
+        *this, monsters, shown_texts_,
+        [this] {
+            return table_files::store_would_change(
+                monsters, [this](TMonsterTable& copy) { copy.store_monster(window_values()); });
+        },
+        [this] { button_saveClick(); });
 }
 
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
@@ -80,6 +89,7 @@ void TForm1::loader() {
     ui::show_fields(fields_, monsters.records, monsters.current);
     for (int record = 1; record <= monsters.count(); ++record)
         ListBox1.set_item(record - 1, ui::to_qstring(monsters.monster_names().name(record)));
+    shown_texts_ = ui::TTypedTexts(*this);
 }
 
 void TForm1::FormCreate() {

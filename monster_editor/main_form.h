@@ -12,6 +12,7 @@
 #include "ui/list_box.h"
 #include "ui/looks.h"
 #include "ui/record_binding.h"
+#include "ui/typed_texts.h"
 
 #include <array>
 #include <vector>
@@ -93,6 +94,8 @@ private:
 
     // Which control shows which field, in the order a save stores them.
     std::vector<ui::TFieldBinding> fields_;
+    // What the boxes showed when the window last showed a record.
+    ui::TTypedTexts shown_texts_;
 };
 
 }  // namespace monster_editor

@@ -4,6 +4,7 @@
 #include "runtime/exceptions.h"
 #include "ui/application.h"
 #include "ui/text.h"
+#include "ui/table_editor_close.h"
 #include "window_icon.h"
 
 #include <array>
@@ -91,6 +92,14 @@ TForm1::TForm1() : ui::TForm(kLook) {
                        ListBox1.widget()});
 
     ui::guarded([this] { FormCreate(); });
+    shown_texts_ = ui::TTypedTexts(*this);
+    ui::ask_before_closing_table_editor(
+        *this, quests, shown_texts_,
+        [this] {
+            return table_files::store_would_change(
+                quests, [this](TQuestTable& copy) { copy.store_quest(window_values()); });
+        },
+        [this] { button_saveClick(); });
 }
 
 std::string TForm1::hint_to_store() const {
@@ -108,7 +117,10 @@ TQuestValues TForm1::window_values() const {
     return {ui::read_fields(fields_), name_form.text(), hint_to_store()};
 }
 
-void TForm1::loader() { ui::show_fields(fields_, quests.records, quests.current); }
+void TForm1::loader() {
+    ui::show_fields(fields_, quests.records, quests.current);
+    shown_texts_ = ui::TTypedTexts(*this);
+}
 
 void TForm1::saver() { quests.store_quest(window_values()); }
 

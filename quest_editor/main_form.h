@@ -15,6 +15,7 @@
 #include "ui/looks.h"
 #include "ui/memo.h"
 #include "ui/record_binding.h"
+#include "ui/typed_texts.h"
 
 #include <optional>
 #include <string>
@@ -108,6 +109,8 @@ private:
     // The bytes of the hint that show_quest put into the box, for as long
     // as the user has not edited it.
     std::optional<std::string> hint_as_read_;
+    // What the boxes showed when the window last showed a record.
+    ui::TTypedTexts shown_texts_;
 };
 
 }  // namespace quest_editor

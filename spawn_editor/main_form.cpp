@@ -6,9 +6,11 @@
 #include "runtime/random.h"
 #include "spawn_painting.h"
 #include "ui/application.h"
+#include "ui/close_prompt.h"
 #include "ui/colours.h"
 #include "ui/cursor.h"
 #include "ui/text.h"
+#include "ui/undo_keys.h"
 
 namespace spawn_editor {
 
@@ -43,6 +45,8 @@ TForm1::TForm1() : TForm(kLook) {
     Timer2.OnTimer = [this] { Timer2Timer(); };
 
     ui::guarded([this] { FormCreate(); });
+    ui::install_undo_keys(*this, [this] { edits_.undo(*this); }, [this] { edits_.redo(*this); });
+    ui::ask_before_closing(*this, [this] { return edits_.unsaved(spawn_fields()); }, [this] { Button3Click(); });
 }
 
 void TForm1::FormCreate() { spawns = TSpawnList(); }
@@ -64,27 +68,39 @@ void TForm1::Timer2Timer() {
 
 void TForm1::PaintBox1Click() {
     const QPoint cursor = on_map(ui::cursor_position());
-    spawns.click_map(cursor.x(), cursor.y(), *this);
+    edits_.change([&] { spawns.click_map(cursor.x(), cursor.y(), *this); });
 }
 
-void TForm1::Button1Click() { spawns.load_spawns(ui::to_ansi_for_reading(Edit3.qtext()), ground, *this); }
+void TForm1::Button1Click() {
+    edits_.load([this] { spawns.load_spawns(ui::to_ansi_for_reading(Edit3.qtext()), ground, *this); });
+}
 
-void TForm1::Button3Click() { spawns.save_spawns(Edit3.text(), spawn_fields()); }
+// The kind and the guard flag that Save stores are a change of their own.
+void TForm1::Button3Click() {
+    edits_.change([this] { spawns.save_spawns(Edit3.text(), spawn_fields()); });
+    edits_.saved();
+}
 
-void TForm1::Button2Click() { spawns.delete_spawn(*this); }
+void TForm1::Button2Click() {
+    edits_.change([this] { spawns.delete_spawn(*this); });
+}
 
-void TForm1::Button4Click() { spawns.nudge_spawn(0, -kNudge); }
+void TForm1::Button4Click() { nudge(0, -kNudge); }
 
-void TForm1::Button5Click() { spawns.nudge_spawn(0, kNudge); }
+void TForm1::Button5Click() { nudge(0, kNudge); }
 
-void TForm1::Button6Click() { spawns.nudge_spawn(-kNudge, 0); }
+void TForm1::Button6Click() { nudge(-kNudge, 0); }
 
-void TForm1::Button7Click() { spawns.nudge_spawn(kNudge, 0); }
+void TForm1::Button7Click() { nudge(kNudge, 0); }
+
+void TForm1::nudge(std::int32_t dx, std::int32_t dy) {
+    edits_.change([&] { spawns.nudge_spawn(dx, dy); });
+}
 
 void TForm1::count_form1Change() {
     const TSpawnFields typed = spawn_fields();
     if (!typed.count_is_8bit) typed.count();
-    spawns.count_text_changed(typed.count_text);
+    edits_.change([&] { spawns.count_text_changed(typed.count_text); });
 }
 
 // A character that no 8-bit text holds makes the count no integer.

@@ -6,6 +6,7 @@
 // spawn units and the number of spawns below the map.
 
 #include "map_files/map_grid.h"
+#include "spawn_edits.h"
 #include "spawn_list.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
@@ -82,6 +83,10 @@ private:
     // The pixel on the map view of a screen position of the mouse cursor,
     // anywhere on the screen.
     QPoint on_map(QPoint cursor) const;
+    void nudge(std::int32_t dx, std::int32_t dy);
+
+    // The spawn changes since the last Load, and whether any is unsaved.
+    TSpawnEdits edits_{spawns};
 };
 
 }  // namespace spawn_editor

@@ -182,4 +182,18 @@ void TSpawnList::count_text_changed(const std::string& text) {
     if (selected_ != 0) spawn(selected_).mob_count = value;
 }
 
+bool TSpawnList::TState::same_spawns(const TState& other) const {
+    if (count != other.count) return false;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count) && k < spawns.size(); ++k)
+        if (!(spawns[k] == other.spawns[k])) return false;
+    return true;
+}
+
+void TSpawnList::restore(const TState& state, TSpawnControls& controls) {
+    count_ = state.count;
+    spawns_ = state.spawns;
+    selected_ = state.selected >= 0 && state.selected <= count_ ? state.selected : 0;
+    show_fields(controls);
+}
+
 }  // namespace spawn_editor

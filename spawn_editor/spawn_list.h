@@ -148,6 +148,22 @@ public:
     // The bytes of the spawn file for the list as it is.
     std::string spawn_file_text() const;
 
+    // What an undo takes back: the spawns in use and the selection.
+    struct TState {
+        std::int32_t count = 0;
+        std::array<TSpawn, kCapacity> spawns{};
+        std::int32_t selected = 0;
+
+        // Whether both hold the same spawns 1 to count, whatever is
+        // selected and whatever the slots above the count hold.
+        bool same_spawns(const TState& other) const;
+    };
+    TState state() const { return {count_, spawns_, selected_}; }
+    // Puts back the spawns and the selection of a state taken from this
+    // list, then the controls show the selected spawn, so the next store
+    // puts into it only what they show for it.
+    void restore(const TState& state, TSpawnControls& controls);
+
 private:
     void read_spawn_file(const std::string& file_name, TSpawnControls& controls);
     void store_spawn_line(int slot, std::string_view line);

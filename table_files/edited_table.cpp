@@ -35,6 +35,7 @@ void TEditedTable::load(const std::function<void()>& steps) {
     steps();
     guard_.loaded(layout_.records_file);
     for (const auto& file : layout_.names_files) guard_.loaded(file.file_name);
+    loaded_once_ = true;
 }
 
 namespace {

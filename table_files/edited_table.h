@@ -84,6 +84,8 @@ public:
     // Names file `list` (its index in the layout): the count's lines or
     // its fixed number.
     void read_names(std::size_t list);
+    // Whether a Load has run to its end in this run.
+    bool loaded_once() const noexcept { return loaded_once_; }
 
     // --- Store and save ---
     // Stores the values into record current, each at once, in the order
@@ -115,6 +117,23 @@ private:
     // when it did not stop at a file.
     std::string load_stopped_at_;
     std::string load_stop_message_;
+    bool loaded_once_ = false;
 };
+
+// Whether storing the window's values into record current would change
+// the table: `store` runs on a copy, which it is given, and the copy's
+// records and names are compared with the table's. A value that cannot be
+// stored (a text that is no integer, a character the files cannot hold)
+// counts as a change. The table is never touched, and nothing raises.
+template <class Table, class Store>
+bool store_would_change(const Table& table, const Store& store) noexcept {
+    try {
+        Table copy = table;
+        store(copy);
+        return !(copy.records == table.records && copy.names == table.names);
+    } catch (...) {
+        return true;
+    }
+}
 
 }  // namespace table_files

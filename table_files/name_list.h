@@ -17,6 +17,8 @@ public:
     const std::string& name(int i) const;
     void set_name(int i, std::string text);
 
+    friend bool operator==(const TNameList&, const TNameList&) = default;
+
 private:
     std::size_t index(int i) const;
     std::vector<std::string> names_;

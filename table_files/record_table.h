@@ -23,6 +23,8 @@ public:
     std::int32_t cell(int row, int field) const;
     void set_cell(int row, int field, std::int32_t value);
 
+    friend bool operator==(const TRecordTable&, const TRecordTable&) = default;
+
 private:
     std::size_t index(int row, int field) const;
 

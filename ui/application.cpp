@@ -39,14 +39,16 @@ void show_error(const QString& text) { sink()(MessageKind::Error, text); }
 
 void show_message(const QString& text) { sink()(MessageKind::Information, text); }
 
-void guarded(const std::function<void()>& handler) {
+bool guarded(const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const std::exception& e) {
         show_error(QString::fromUtf8(runtime::shown_message(e)));
     } catch (...) {
         show_error(QStringLiteral("Unknown error"));
     }
+    return false;
 }
 
 TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(argc, argv) {

@@ -30,8 +30,8 @@ void show_error(const QString& text);
 void show_message(const QString& text);
 
 // Runs a handler for an event the user caused; a failure ends the handler
-// and its message is shown.
-void guarded(const std::function<void()>& handler);
+// and its message is shown. Returns whether the handler ran to its end.
+bool guarded(const std::function<void()>& handler);
 
 // Initialises Qt for one of the programs: the fonts the windows ask for,
 // and the application's name.

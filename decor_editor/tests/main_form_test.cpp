@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -470,6 +471,168 @@ TEST_F(DecorEditorWindow, TileSheetShowsOverTheMapUntilTheNextRedraw) {
     w.Timer2.set_enabled(true);
     tick(w.Timer2);
     EXPECT_EQ(w.PaintBox1.picture(), map);
+}
+
+// Ctrl+Z takes back the painted cells from the latest, Ctrl+Y and
+// Ctrl+Shift+Z paint them again, in any keyboard layout and wherever the
+// focus is; the view shows it at the next redraw. Save keeps the history
+// and writes the map as undone; Load clears it.
+TEST_F(DecorEditorWindow, UndoAndRedoOfPaintedCells) {
+    TForm1& w = start();
+    ui::testing::click(w.Button1);
+    const TMapGrid loaded_ground = w.ground, loaded_decorations = w.decorations;
+    QWidget* focus = w.Edit3.widget();
+    ui::testing::select_entry(w.ListBox1, 5);
+    click_cell(2, 3);
+    choose_mode(w.RadioButton2);
+    ui::testing::select_entry(w.ListBox2, 3);
+    click_cell(4, 5);
+    click_cell(4, 6);
+    ASSERT_EQ(w.ground.at(4, 6), 9);
+
+    ui::testing::press_ctrl_key(focus, u'Z');
+    EXPECT_EQ(w.ground.at(4, 6), loaded_ground.at(4, 6));
+    EXPECT_EQ(w.ground.at(4, 5), 9);
+    ui::testing::press_ctrl_key(focus, u'Я');  // the same key in a Russian layout
+    EXPECT_EQ(w.ground, loaded_ground);
+    EXPECT_EQ(w.decorations.at(2, 3), 5);
+    choose_mode(w.RadioButton1);
+    tick(w.Timer2);
+    EXPECT_TRUE(shows_tile(2, 3, 5));
+    ui::testing::press_ctrl_key(focus, u'Z');
+    EXPECT_EQ(w.decorations, loaded_decorations);
+    tick(w.Timer2);
+    EXPECT_FALSE(shows_tile(2, 3, 5));
+    ui::testing::press_ctrl_key(focus, u'Z');  // nothing left to undo
+    EXPECT_EQ(w.ground, loaded_ground);
+
+    ui::testing::press_ctrl_key(focus, u'Y');
+    EXPECT_EQ(w.decorations.at(2, 3), 5);
+    tick(w.Timer2);
+    EXPECT_TRUE(shows_tile(2, 3, 5));
+    ui::testing::press_ctrl_key(focus, u'Z', true);
+    EXPECT_EQ(w.ground.at(4, 5), 9);
+    EXPECT_EQ(w.ground.at(4, 6), loaded_ground.at(4, 6));
+
+    ui::testing::click(w.Button3);
+    TMapGrid expected_ground = loaded_ground, expected_decorations = loaded_decorations;
+    expected_ground.at(4, 5) = 9;
+    expected_decorations.at(2, 3) = 5;
+    EXPECT_EQ(read_file("map01.prf"), map_files::ground_map_text(expected_ground));
+    EXPECT_EQ(read_file("dec_map01.prf"), map_files::decor_map_text(expected_decorations));
+    ui::testing::press_ctrl_key(focus, u'Z');
+    EXPECT_EQ(w.ground, loaded_ground) << "Save keeps the history";
+
+    ui::testing::click(w.Button1);
+    EXPECT_EQ(w.ground, expected_ground);
+    ui::testing::press_ctrl_key(focus, u'Z');
+    ui::testing::press_ctrl_key(focus, u'Y');
+    EXPECT_EQ(w.ground, expected_ground) << "Load clears the history";
+    EXPECT_EQ(w.decorations, expected_decorations);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+}
+
+// Closing asks only when cells differ from the map as last loaded or
+// saved: "Сохранить" saves with every check and closes only when the save
+// went through, "Не сохранять" closes, "Отмена" keeps the window.
+TEST_F(DecorEditorWindow, ClosingAsksOnlyWhenCellsWouldBeLost) {
+    using ui::CloseAnswer;
+    struct Case {
+        const char* what;
+        std::function<void(TForm1&)> edit;
+        CloseAnswer answer;
+        bool asked;
+        bool closes;
+        bool saved;
+    };
+    const auto paint = [this](TForm1& w) {
+        ui::testing::select_entry(w.ListBox1, 7);
+        click_cell(1, 1);
+    };
+    const Case cases[] = {
+        {"loaded, untouched", [](TForm1&) {}, CloseAnswer::Cancel, false, true, false},
+        {"painted, then undone", [&](TForm1& w) { paint(w); ui::testing::press_ctrl_key(w.Edit3.widget(), u'Z'); },
+         CloseAnswer::Cancel, false, true, false},
+        {"painted, then saved", [&](TForm1& w) { paint(w); ui::testing::click(w.Button3); }, CloseAnswer::Cancel,
+         false, true, true},
+        {"painted, cancel", paint, CloseAnswer::Cancel, true, false, false},
+        {"painted, don't save", paint, CloseAnswer::DontSave, true, true, false},
+        {"painted, save", paint, CloseAnswer::Save, true, true, true},
+        {"painted, save refused",
+         [&](TForm1& w) {
+             paint(w);
+             write_file("map02.prf", read_file("map01.prf"));  // a map never loaded
+             ui::testing::replace_text(w.Edit3, QStringLiteral("2"));
+         },
+         CloseAnswer::Save, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& w = start();
+        ui::testing::click(w.Button1);
+        c.edit(w);
+        const std::string before_close = read_file("dec_map01.prf");
+        ui::testing::CloseAnswers answers(c.answer);
+        EXPECT_EQ(ui::testing::close_window(w), c.closes);
+        EXPECT_EQ(answers.asked(), c.asked ? 1 : 0);
+        EXPECT_EQ(w.isVisible(), !c.closes);
+        EXPECT_EQ(read_file("dec_map01.prf") != read_file(SAMPLE_DIR "/dec_map01.prf"), c.saved);
+        const bool saves_on_close = c.asked && c.answer == CloseAnswer::Save;
+        if (saves_on_close && !c.closes) {
+            EXPECT_TRUE(messages.take_errors().startsWith("Карта 2 не сохранена"));
+        }
+        if (!saves_on_close) {
+            EXPECT_EQ(read_file("dec_map01.prf"), before_close) << "closing itself writes nothing more";
+        }
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+        form.reset();
+        std::remove("map02.prf");
+    }
+}
+
+// Before any Load the grids are all 0: a click there is an edit too.
+TEST_F(DecorEditorWindow, ClosingAsksForCellsPaintedBeforeAnyLoad) {
+    TForm1& w = start();
+    ui::testing::CloseAnswers answers(ui::CloseAnswer::Cancel);
+    EXPECT_TRUE(ui::testing::close_window(w));
+    EXPECT_EQ(answers.asked(), 0);
+    w.show();
+    ui::testing::select_entry(w.ListBox1, 4);
+    click_cell(3, 3);
+    EXPECT_FALSE(ui::testing::close_window(w));
+    EXPECT_EQ(answers.asked(), 1);
+}
+
+// A Load that fails before any cell changed forgets nothing: the painted
+// cells can still be undone, and closing still asks. One that replaced the
+// ground but found no decoration file forgets the steps; the decorations it
+// left alone still hold their unsaved cell.
+TEST_F(DecorEditorWindow, AFailedLoadKeepsTheEditsOfWhatItLeftAlone) {
+    TForm1& w = start();
+    ui::testing::click(w.Button1);
+    const TMapGrid loaded_decorations = w.decorations;
+    ui::testing::select_entry(w.ListBox1, 4);
+    click_cell(1, 1);
+    ui::testing::replace_text(w.Edit3, QStringLiteral("9"));
+    ui::testing::click(w.Button1);
+    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(ui::testing::close_answering(w, ui::CloseAnswer::Cancel), (ui::testing::CloseOutcome{true, false}));
+    ui::testing::press_ctrl_key(w.Edit3.widget(), u'Z');
+    EXPECT_EQ(w.decorations, loaded_decorations);
+    ui::testing::press_ctrl_key(w.Edit3.widget(), u'Y');
+
+    write_file("map03.prf", std::string(30, '1') + "\r\n");  // one row, then the read stops
+    ui::testing::replace_text(w.Edit3, QStringLiteral("3"));
+    ui::testing::click(w.Button1);
+    EXPECT_FALSE(messages.take_errors().isEmpty());
+    ASSERT_EQ(w.ground.at(30, 1), 1);
+    ui::testing::press_ctrl_key(w.Edit3.widget(), u'Z');
+    EXPECT_EQ(w.decorations.at(1, 1), 4) << "the steps are forgotten";
+    EXPECT_EQ(ui::testing::close_answering(w, ui::CloseAnswer::Cancel), (ui::testing::CloseOutcome{true, false}));
+    ui::testing::select_entry(w.ListBox1, 0);
+    click_cell(1, 1);
+    EXPECT_EQ(ui::testing::close_answering(w, ui::CloseAnswer::Cancel), (ui::testing::CloseOutcome{false, true}))
+        << "the decorations are back as loaded, the ground as read";
 }
 
 }  // namespace

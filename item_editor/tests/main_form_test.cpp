@@ -413,4 +413,56 @@ TEST(ItemWindowScreenshots, BothEditionsOnTheSampleItems) {
     screenshot_of_sample(Edition::Basic, "item_editor_basic");
 }
 
+// Closing asks only when a Save would change the shown item as stored;
+// before the first Load, only when a designed text was changed. Each answer
+// does what it says, and a refused save keeps the window open. The same in
+// both editions.
+TEST(ItemWindowClose, AsksOnlyWhenTypedTextDiffersFromTheItemAsStored) {
+    using ui::CloseAnswer;
+    struct Case {
+        const char* what;
+        bool load;
+        std::function<void(TForm1&)> edit;
+        CloseAnswer answer;
+        user::CloseOutcome outcome;
+        const char* sword_after;
+        bool refused;
+    };
+    const auto name_typed = [](TForm1& w) { user::replace_text(w.name_form, QStringLiteral("Меч")); };
+    const auto level_typed = [](const char* level) {
+        return [level](TForm1& w) { user::replace_text(w.lvl_form, QString::fromUtf8(level)); };
+    };
+    const char* kSwordOfLevel5 = "1,11,1,5,2,2,1,1,5,1,2,12,0,0,0,0,0,0,0,0,0,0,0,0,";
+    const Case cases[] = {
+        {"designed texts", false, [](TForm1&) {}, CloseAnswer::Cancel, {false, true}, kSword, false},
+        {"designed name typed over, cancel", false, name_typed, CloseAnswer::Cancel, {true, false}, kSword, false},
+        {"designed name typed over, don't save", false, name_typed, CloseAnswer::DontSave, {true, true}, kSword,
+         false},
+        {"designed name typed over, save refused before any Load", false, name_typed, CloseAnswer::Save,
+         {true, false}, kSword, true},
+        {"loaded, untouched", true, [](TForm1&) {}, CloseAnswer::Cancel, {false, true}, kSword, false},
+        {"loaded, another item shown", true, [](TForm1& w) { user::select_entry(w.ListBox1, 1); },
+         CloseAnswer::Cancel, {false, true}, kSword, false},
+        {"loaded, level typed as stored", true, level_typed("04"), CloseAnswer::Cancel, {false, true}, kSword, false},
+        {"loaded, level changed, save", true, level_typed("5"), CloseAnswer::Save, {true, true}, kSwordOfLevel5,
+         false},
+        {"loaded, level no integer, save", true, level_typed("x"), CloseAnswer::Save, {true, false}, kSword, true},
+    };
+    for (Edition edition : {Edition::Full, Edition::Basic}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (edition == Edition::Basic ? ", basic edition" : ""));
+            test_support::WorkingFolder folder;
+            write_three_items();
+            user::MessageRecorder messages;
+            TForm1 w(edition);
+            w.show();
+            if (c.load) user::click(w.Button1);
+            c.edit(w);
+            EXPECT_EQ(user::close_answering(w, c.answer), c.outcome);
+            EXPECT_EQ(read_file("items_file.prf"), crlf({"3", c.sword_after, kShield, kRing}));
+            EXPECT_EQ(messages.errors().isEmpty(), !c.refused) << messages.errors().join(" | ").toStdString();
+        }
+    }
+}
+
 }  // namespace

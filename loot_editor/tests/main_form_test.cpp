@@ -397,4 +397,60 @@ TEST(LootWindowScreenshots, BothWindowsOnTheSampleContent) {
 }
 
 }  // namespace
+// Closing asks only when a Save would change the shown loot as stored (a
+// chance typed as "050" over 50 loses nothing); each answer does what it
+// says, and a refused save keeps the window open. The names window closes
+// as before, whatever it holds.
+TEST(LootWindowClose, AsksOnlyWhenTypedTextDiffersFromTheLootAsStored) {
+    using ui::CloseAnswer;
+    struct Case {
+        const char* what;
+        std::function<void(TForm1&)> edit;
+        CloseAnswer answer;
+        user::CloseOutcome outcome;
+        std::string first_loot_after;
+        bool refused;
+    };
+    const auto chance = [](const char* text) {
+        return [text](TForm1& w) { user::replace_text(w.chance01, QString::fromUtf8(text)); };
+    };
+    const std::string wolf = loot_line(1, {{1, 50}, {5, 10}});
+    const Case cases[] = {
+        {"untouched", [](TForm1&) {}, CloseAnswer::Cancel, {false, true}, wolf, false},
+        {"chance typed as stored", chance("050"), CloseAnswer::Cancel, {false, true}, wolf, false},
+        {"chance typed, cancel", chance("60"), CloseAnswer::Cancel, {true, false}, wolf, false},
+        {"loot name chosen, don't save", [](TForm1& w) { user::choose(w.Name_form, 2); }, CloseAnswer::DontSave,
+         {true, true}, wolf, false},
+        {"chance typed, save", chance("60"), CloseAnswer::Save, {true, true}, loot_line(1, {{1, 60}, {5, 10}}),
+         false},
+        {"chance no integer, save", chance("x"), CloseAnswer::Save, {true, false}, wolf, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::WorkingFolder folder;
+        write_fixture();
+        user::MessageRecorder messages;
+        TForm1 w;
+        w.show();
+        user::click(w.Button1);
+        c.edit(w);
+        EXPECT_EQ(user::close_answering(w, c.answer), c.outcome);
+        EXPECT_EQ(read_file("loot_file.prf"),
+                  crlf({"3", c.first_loot_after, loot_line(2, {{2, 30}}), loot_line(3, {{3, 100}, {4, 5}, {100, 1}})}));
+        EXPECT_EQ(messages.errors().isEmpty(), !c.refused) << messages.errors().join(" | ").toStdString();
+    }
+}
+
+TEST_F(MainWindow, TheNamesWindowClosesWithoutAQuestion) {
+    start_with_fixture();
+    user::click(form->Button1);
+    user::click(form->Button3);
+    TForm2* names = form2.get();
+    ASSERT_TRUE(names->isVisible());
+    user::type_into_value(names->name_edit, 2, QStringLiteral("Бандит"));
+    user::replace_text(form->chance01, QStringLiteral("60"));
+    EXPECT_EQ(user::close_answering(*names, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+    EXPECT_FALSE(names->isVisible());
+}
+
 }  // namespace loot_editor::testing

@@ -615,4 +615,55 @@ TEST(MonsterWindowScreenshot, TheSampleMonsters) {
     user::save_screenshot(&form, "monster_editor");
 }
 
+// Closing asks only when a Save would change the shown monster as stored:
+// the name typed again as it is loses nothing; each answer does what it
+// says, and a refused save keeps the window open.
+TEST(MonsterWindowClose, AsksOnlyWhenTypedTextDiffersFromTheMonsterAsStored) {
+    using ui::CloseAnswer;
+    struct Case {
+        const char* what;
+        QString name;  // typed over the wolf's name, when not null
+        QString level;
+        CloseAnswer answer;
+        user::CloseOutcome outcome;
+        std::string first_name_after;
+        bool refused;
+    };
+    const QString wolf = QStringLiteral("Волк"), hound = QStringLiteral("Гончая");
+    const std::string hound_name = "\xC3\xEE\xED\xF7\xE0\xFF";
+    const Case cases[] = {
+        {"untouched", {}, {}, CloseAnswer::Cancel, {false, true}, kWolfName, false},
+        {"name typed as it is", wolf, {}, CloseAnswer::Cancel, {false, true}, kWolfName, false},
+        {"name typed, cancel", hound, {}, CloseAnswer::Cancel, {true, false}, kWolfName, false},
+        {"name typed, don't save", hound, {}, CloseAnswer::DontSave, {true, true}, kWolfName, false},
+        {"name typed, save", hound, {}, CloseAnswer::Save, {true, true}, hound_name, false},
+        {"level no integer, save", {}, QStringLiteral("x"), CloseAnswer::Save, {true, false}, kWolfName, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::WorkingFolder folder;
+        write_three_monsters();
+        user::MessageRecorder messages;
+        TForm1 w;
+        w.show();
+        user::click(w.Button1);
+        if (!c.name.isNull()) user::replace_text(w.name_form, c.name);
+        if (!c.level.isNull()) user::replace_text(w.lvl_form, c.level);
+        EXPECT_EQ(user::close_answering(w, c.answer), c.outcome);
+        EXPECT_TRUE(read_file("mobs_name_file.prf").starts_with(lines({c.first_name_after, kArcherName, kBossName})));
+        EXPECT_EQ(messages.errors().isEmpty(), !c.refused) << messages.errors().join(" | ").toStdString();
+    }
+}
+
+// Before the first Load only a changed designed text counts.
+TEST(MonsterWindowClose, DesignedTextsAreNoEdit) {
+    test_support::WorkingFolder folder;
+    TForm1 w;
+    w.show();
+    EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+    w.show();
+    user::replace_text(w.gold_form, QStringLiteral("7"));
+    EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+}
+
 }  // namespace

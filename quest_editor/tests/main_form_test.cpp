@@ -546,4 +546,56 @@ TEST(QuestWindowScreenshot, TheSampleQuests) {
     user::save_screenshot(&form, "quest_editor");
 }
 
+// Closing asks only when a Save would change the shown quest as stored: a
+// hint typed over with the same text loses nothing; each answer does what
+// it says, and a refused save keeps the window open.
+TEST(QuestWindowClose, AsksOnlyWhenTypedTextDiffersFromTheQuestAsStored) {
+    using ui::CloseAnswer;
+    struct Case {
+        const char* what;
+        std::function<void(TForm1&)> edit;
+        CloseAnswer answer;
+        user::CloseOutcome outcome;
+        const char* first_hint_after;
+        bool refused;
+    };
+    const auto hint = [](const char* text) {
+        return [text](TForm1& w) { user::replace_text(w.tip_form, QString::fromUtf8(text)); };
+    };
+    const Case cases[] = {
+        {"untouched", [](TForm1&) {}, CloseAnswer::Cancel, {false, true}, "hint 1", false},
+        {"hint typed as it was", hint("hint 1"), CloseAnswer::Cancel, {false, true}, "hint 1", false},
+        {"hint typed, cancel", hint("a new hint"), CloseAnswer::Cancel, {true, false}, "hint 1", false},
+        {"hint typed, don't save", hint("a new hint"), CloseAnswer::DontSave, {true, true}, "hint 1", false},
+        {"hint typed, save", hint("a new hint"), CloseAnswer::Save, {true, true}, "a new hint", false},
+        {"amount no integer, save", [](TForm1& w) { user::replace_text(w.cond_var1, QStringLiteral("x")); },
+         CloseAnswer::Save, {true, false}, "hint 1", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::WorkingFolder folder;
+        write_quests(2);
+        user::MessageRecorder messages;
+        TForm1 w;
+        w.show();
+        user::click(w.Button1);
+        c.edit(w);
+        EXPECT_EQ(user::close_answering(w, c.answer), c.outcome);
+        EXPECT_TRUE(read_file("quest_tip.prf").starts_with(std::string(c.first_hint_after) + "\r\nhint 2\r\n"));
+        EXPECT_EQ(messages.errors().isEmpty(), !c.refused) << messages.errors().join(" | ").toStdString();
+    }
+}
+
+// Before the first Load the designed texts ("Memo1" and the rest) are no
+// edit; a text typed over them is.
+TEST(QuestWindowClose, DesignedTextsAreNoEdit) {
+    test_support::WorkingFolder folder;
+    TForm1 w;
+    w.show();
+    EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+    w.show();
+    user::type_text(w.tip_form, QStringLiteral("!"));
+    EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::DontSave), (user::CloseOutcome{true, true}));
+}
+
 }  // namespace

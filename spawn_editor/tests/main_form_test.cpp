@@ -640,4 +640,144 @@ TEST_F(SpawnEditorWindow, MapViewShowsTheSampleMapWithItsSpawns) {
     ui::testing::save_screenshot(&w, "spawn_editor");
 }
 
+// Each kind of change is undone with Ctrl+Z and redone with Ctrl+Y or
+// Ctrl+Shift+Z (in any layout), the selection coming back with it and shown
+// in the controls; Save after an undo writes the spawns as undone, and
+// Load clears the history.
+TEST_F(SpawnEditorWindow, UndoAndRedoOfEveryKindOfSpawnChange) {
+    TForm1& w = start();
+    write_file("mobs_map_file01.prf", crlf({"2", "20,20,1,1,0,", "100,20,2,2,0,"}));
+    load();
+    QWidget* focus = w.Edit3.widget();
+    const auto undo = [&] { ui::testing::press_ctrl_key(focus, u'Z'); };
+    const auto spawn_list = [&] {
+        std::vector<TSpawn> list;
+        for (int k = 1; k <= w.spawns.count(); ++k) list.push_back(w.spawns.spawn(k));
+        return list;
+    };
+    click_map(10, 10);
+    ui::testing::choose(w.type_form1, 9);
+    click_guard_box(QPoint(6, 8));
+    click_map(50, 10);    // kind and guard stored into spawn 1, spawn 2 selected
+    type_count(QStringLiteral("4"));
+    ui::testing::click(w.Button7);  // spawn 2 moved
+    click_map(200, 200);  // a spawn placed
+    click_map(10, 10);
+    ui::testing::click(w.Button2);  // spawn 1 deleted, the new one in its slot
+    ASSERT_EQ(spawn_list(), (std::vector<TSpawn>{{400, 400, 0, 0, 0}, {105, 20, 2, 4, 0}}));
+
+    undo();
+    EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 9, 1, 1}, {105, 20, 2, 4, 0}, {400, 400, 0, 0, 0}}));
+    EXPECT_EQ(w.spawns.selected(), 1);
+    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{9, "1", true}));
+    tick(w.Timer1);
+    EXPECT_EQ(w.Edit4.qtext(), "3");
+    undo();
+    EXPECT_EQ(w.spawns.count(), 2);
+    EXPECT_EQ(w.spawns.selected(), 2);
+    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{2, "4", false}));
+    ui::testing::press_ctrl_key(focus, u'Я');
+    EXPECT_EQ(w.spawns.spawn(2).x, 100);
+    undo();
+    EXPECT_EQ(w.spawns.spawn(2), (TSpawn{100, 20, 2, 2, 0}));
+    EXPECT_EQ(w.count_form1.qtext(), "2");
+    undo();
+    EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 1, 1, 0}, {100, 20, 2, 2, 0}}));
+    EXPECT_EQ(w.spawns.selected(), 1);
+    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{1, "1", false}));
+    undo();
+    EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 1, 1, 0}, {100, 20, 2, 2, 0}}));
+
+    ui::testing::press_ctrl_key(focus, u'Y');
+    ui::testing::press_ctrl_key(focus, u'Z', true);
+    EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 9, 1, 1}, {100, 20, 2, 4, 0}}));
+    ui::testing::click(w.Button3);
+    EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"2", "20,20,9,1,1,", "100,20,2,4,0,"}));
+    undo();
+    EXPECT_EQ(w.spawns.spawn(2).mob_count, 2) << "Save keeps the history";
+    ui::testing::press_ctrl_key(focus, u'Н');  // Ctrl+Y in a Russian layout
+
+    load();
+    undo();
+    EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 9, 1, 1}, {100, 20, 2, 4, 0}})) << "Load clears it";
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+}
+
+// Closing asks only when the spawns as a Save would write them (the kind
+// and guard box included) differ from those last loaded or saved.
+TEST_F(SpawnEditorWindow, ClosingAsksOnlyWhenSpawnsWouldBeLost) {
+    using ui::CloseAnswer;
+    struct Case {
+        const char* what;
+        std::function<void(TForm1&)> edit;
+        CloseAnswer answer;
+        bool asked;
+        bool closes;
+        const char* saved_second_line;  // null: the file stays as loaded
+    };
+    const auto choose_kind = [this](TForm1& w) {
+        click_map(10, 10);
+        ui::testing::choose(w.type_form1, 5);
+    };
+    const Case cases[] = {
+        {"loaded, a spawn selected", [this](TForm1&) { click_map(10, 10); }, CloseAnswer::Cancel, false, true,
+         nullptr},
+        {"moved, then undone",
+         [this](TForm1& w) {
+             click_map(10, 10);
+             ui::testing::click(w.Button4);
+             ui::testing::press_ctrl_key(w.Edit3.widget(), u'Z');
+         },
+         CloseAnswer::Cancel, false, true, nullptr},
+        {"moved, then saved",
+         [this](TForm1& w) {
+             click_map(10, 10);
+             ui::testing::click(w.Button4);
+             ui::testing::click(w.Button3);
+         },
+         CloseAnswer::Cancel, false, true, "20,15,1,1,0,"},
+        {"kind chosen, cancel", choose_kind, CloseAnswer::Cancel, true, false, nullptr},
+        {"kind chosen, don't save", choose_kind, CloseAnswer::DontSave, true, true, nullptr},
+        {"kind chosen, save", choose_kind, CloseAnswer::Save, true, true, "20,20,5,1,0,"},
+        {"count no number, save refused",
+         [this](TForm1&) {
+             click_map(10, 10);
+             type_count(QStringLiteral("x"));
+             messages.take_errors();
+         },
+         CloseAnswer::Save, true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& w = start();
+        write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+        load();
+        c.edit(w);
+        ui::testing::CloseAnswers answers(c.answer);
+        EXPECT_EQ(ui::testing::close_window(w), c.closes);
+        EXPECT_EQ(answers.asked(), c.asked ? 1 : 0);
+        EXPECT_EQ(read_file("mobs_map_file01.prf"),
+                  crlf({"1", c.saved_second_line ? c.saved_second_line : "20,20,1,1,0,"}));
+        if (!c.closes && c.answer == CloseAnswer::Save) {
+            EXPECT_EQ(messages.take_errors(), "'x' is not a valid integer value");
+        }
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+        form.reset();
+    }
+}
+
+// The start spawn, shown or not, is nothing to lose; a spawn placed before
+// any Load is.
+TEST_F(SpawnEditorWindow, ClosingBeforeAnyLoadAsksOnlyForAChange) {
+    TForm1& w = start();
+    ui::testing::CloseAnswers answers(ui::CloseAnswer::Cancel);
+    click_map(60, 60);
+    EXPECT_TRUE(ui::testing::close_window(w));
+    EXPECT_EQ(answers.asked(), 0);
+    w.show();
+    click_map(200, 200);
+    EXPECT_FALSE(ui::testing::close_window(w));
+    EXPECT_EQ(answers.asked(), 1);
+}
+
 }  // namespace

@@ -195,5 +195,11 @@ TEST_F(CalculatorWindow, ScreenshotAfterTheSecondWorkedRow) {
     EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull()) << path;
 }
 
+// The calculator keeps nothing: closing it never asks, whatever was typed.
+TEST_F(CalculatorWindow, ClosesAtOnceWhateverWasTyped) {
+    enter(form.str_form, QStringLiteral("40"));
+    EXPECT_EQ(ui::testing::close_answering(form, ui::CloseAnswer::Cancel), (ui::testing::CloseOutcome{false, true}));
+}
+
 }  // namespace
 }  // namespace stat_calculator

@@ -204,6 +204,33 @@ void press_key(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(focus_window(focus), key, modifiers);
 }
 
+void press_ctrl_key(QWidget* focus, QChar letter, bool with_shift) {
+    const Qt::KeyboardModifiers modifiers =
+        with_shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    QTest::sendKeyEvent(QTest::Click, focus_window(focus), static_cast<Qt::Key>(letter.toUpper().unicode()),
+                        QString(), modifiers);
+}
+
+CloseAnswers::CloseAnswers(CloseAnswer answer)
+    : previous_(set_close_question([this, answer](QWidget&) {
+          ++asked_;
+          return answer;
+      })) {}
+
+CloseAnswers::~CloseAnswers() { set_close_question(std::move(previous_)); }
+
+bool close_window(QWidget& window) { return window.close(); }
+
+CloseOutcome close_answering(QWidget& window, CloseAnswer answer) {
+    CloseAnswers answers(answer);
+    const bool closed = close_window(window);
+    return {answers.asked() > 0, closed};
+}
+
+void PrintTo(const CloseOutcome& outcome, std::ostream* out) {
+    *out << (outcome.asked ? "asked, " : "not asked, ") << (outcome.closed ? "closed" : "kept open");
+}
+
 void paste(QWidget* focus, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QTest::keyClick(focus_window(focus), Qt::Key_V, Qt::ControlModifier);

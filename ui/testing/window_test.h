@@ -14,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
+#include "ui/close_prompt.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
@@ -85,6 +86,36 @@ void press_access_key(QWidget* focus, QChar letter);
 void press_key(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // The standard paste key (Ctrl+V) with text on the clipboard.
 void paste(QWidget* focus, const QString& text);
+// Ctrl with the key that gives the letter in the active layout (Ctrl+Z in
+// a Latin one, Ctrl+Я in a Russian one), with Shift when asked.
+void press_ctrl_key(QWidget* focus, QChar letter, bool with_shift = false);
+
+// Answers the question that closing a window with unsaved edits asks, in
+// place of the box, for as long as it lives, and counts the questions.
+class CloseAnswers {
+public:
+    explicit CloseAnswers(CloseAnswer answer);
+    ~CloseAnswers();
+    CloseAnswers(const CloseAnswers&) = delete;
+    CloseAnswers& operator=(const CloseAnswers&) = delete;
+
+    int asked() const noexcept { return asked_; }
+
+private:
+    int asked_ = 0;
+    CloseQuestion previous_;
+};
+// Closes the window as its close key does; returns whether it closed.
+bool close_window(QWidget& window);
+
+// What closing a window with a given answer to its question came to.
+struct CloseOutcome {
+    bool asked = false;
+    bool closed = false;
+    friend bool operator==(const CloseOutcome&, const CloseOutcome&) = default;
+};
+CloseOutcome close_answering(QWidget& window, CloseAnswer answer);
+void PrintTo(const CloseOutcome& outcome, std::ostream* out);
 
 // Value list editor actions, sent to the window at its coordinates, so
 // that the window's own hit testing picks the cell.

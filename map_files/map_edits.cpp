@@ -1,0 +1,34 @@
+#include "map_edits.h"
+
+namespace map_files {
+
+TMapEdits::TMapEdits(TMapGrid& ground, TMapGrid& decorations)
+    : ground_(ground), decorations_(decorations), saved_ground_(ground), saved_decorations_(decorations) {}
+
+void TMapEdits::load(const std::function<void()>& read) {
+    const TMapGrid ground_before = ground_;
+    const TMapGrid decorations_before = decorations_;
+    try {
+        read();
+    } catch (...) {
+        // A layer the failed Load replaced, whole or in part, is the new
+        // map's; one it left alone keeps its edits.
+        const bool ground_replaced = !(ground_ == ground_before);
+        const bool decorations_replaced = !(decorations_ == decorations_before);
+        if (ground_replaced || decorations_replaced) history_.clear();
+        if (ground_replaced) saved_ground_ = ground_;
+        if (decorations_replaced) saved_decorations_ = decorations_;
+        throw;
+    }
+    history_.clear();
+    saved();
+}
+
+void TMapEdits::saved() {
+    saved_ground_ = ground_;
+    saved_decorations_ = decorations_;
+}
+
+bool TMapEdits::unsaved() const { return !(ground_ == saved_ground_ && decorations_ == saved_decorations_); }
+
+}  // namespace map_files

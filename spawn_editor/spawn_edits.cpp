@@ -1,0 +1,35 @@
+#include "spawn_edits.h"
+
+namespace spawn_editor {
+
+TSpawnEdits::TSpawnEdits(TSpawnList& list) : list_(list), saved_(list.state()) {}
+
+void TSpawnEdits::load(const std::function<void()>& read) {
+    const TSpawnList::TState before = list_.state();
+    try {
+        read();
+    } catch (...) {
+        if (!before.same_spawns(list_.state())) spawns_replaced();
+        throw;
+    }
+    spawns_replaced();
+}
+
+void TSpawnEdits::spawns_replaced() {
+    history_.clear();
+    saved();
+}
+
+void TSpawnEdits::saved() { saved_ = list_.state(); }
+
+bool TSpawnEdits::unsaved(const TSpawnFields& shown) const noexcept {
+    try {
+        TSpawnList as_saved = list_;
+        as_saved.store_fields(shown);
+        return !as_saved.state().same_spawns(saved_);
+    } catch (...) {
+        return true;
+    }
+}
+
+}  // namespace spawn_editor

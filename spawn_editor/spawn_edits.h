@@ -1,0 +1,46 @@
+#pragma once
+// The edits of a map's spawns, as the spawn editor makes them: the steps
+// since the last load, to undo and redo (see spawn_history.h), and whether
+// the spawns differ from those last loaded or saved.
+
+#include "spawn_history.h"
+#include "spawn_list.h"
+
+#include <functional>
+
+namespace spawn_editor {
+
+class TSpawnEdits {
+public:
+    // The spawns as they are count as unchanged. The list must outlive
+    // this.
+    explicit TSpawnEdits(TSpawnList& list);
+
+    // A change the user makes to the list (see TSpawnHistory::record).
+    void change(const std::function<void()>& change) { history_.record(list_, change); }
+    bool undo(TSpawnControls& controls) { return history_.undo(list_, controls); }
+    bool redo(TSpawnControls& controls) { return history_.redo(list_, controls); }
+
+    // Runs a Load. Once it has run to its end, or failed after replacing
+    // spawns, the steps before it are forgotten and the spawns as they are
+    // count as unchanged; a Load that failed before any spawn changed
+    // leaves the edits as they were.
+    void load(const std::function<void()>& read);
+    // The spawns were written: as they are, they count as unchanged.
+    void saved();
+
+    // Whether the spawns as a Save would write them (the controls' values
+    // stored into the selected spawn first) differ from those last loaded
+    // or saved. Values that cannot be stored (a count that is no integer)
+    // count as a change. Nothing raises.
+    bool unsaved(const TSpawnFields& shown) const noexcept;
+
+private:
+    void spawns_replaced();
+
+    TSpawnList& list_;
+    TSpawnHistory history_;
+    TSpawnList::TState saved_;
+};
+
+}  // namespace spawn_editor

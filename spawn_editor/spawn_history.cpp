@@ -1,0 +1,62 @@
+#include "spawn_history.h"
+
+namespace spawn_editor {
+
+void TSpawnHistory::record(TSpawnList& list, const std::function<void()>& change) {
+    if (running_ > 0) {
+        change();
+        return;
+    }
+    const TSpawnList::TState before = list.state();
+    const auto keep_if_changed = [&] {
+        if (before.same_spawns(list.state())) return;
+        done_.push_back(before);
+        undone_.clear();
+    };
+    ++running_;
+    try {
+        change();
+    } catch (...) {
+        --running_;
+        keep_if_changed();
+        throw;
+    }
+    --running_;
+    keep_if_changed();
+}
+
+void TSpawnHistory::step_back(std::vector<TSpawnList::TState>& from, std::vector<TSpawnList::TState>& to,
+                              TSpawnList& list, TSpawnControls& controls) {
+    const TSpawnList::TState target = from.back();
+    from.pop_back();
+    to.push_back(list.state());
+    // Showing the spawn sets the count text, whose change stores the same
+    // count again: part of this step, not one of its own.
+    ++running_;
+    try {
+        list.restore(target, controls);
+    } catch (...) {
+        --running_;
+        throw;
+    }
+    --running_;
+}
+
+bool TSpawnHistory::undo(TSpawnList& list, TSpawnControls& controls) {
+    if (done_.empty()) return false;
+    step_back(done_, undone_, list, controls);
+    return true;
+}
+
+bool TSpawnHistory::redo(TSpawnList& list, TSpawnControls& controls) {
+    if (undone_.empty()) return false;
+    step_back(undone_, done_, list, controls);
+    return true;
+}
+
+void TSpawnHistory::clear() noexcept {
+    done_.clear();
+    undone_.clear();
+}
+
+}  // namespace spawn_editor

@@ -1,0 +1,42 @@
+#pragma once
+// The changes made to a map's spawns since its last load, so that they can
+// be taken back and made again: placed, moved and deleted spawns, and the
+// kind, count and guard flag stored into a spawn. Each change the user
+// makes that leaves the spawns different is one step; a change that only
+// selects another spawn is none.
+
+#include "spawn_list.h"
+
+#include <functional>
+#include <vector>
+
+namespace spawn_editor {
+
+class TSpawnHistory {
+public:
+    // Runs a change of the list; when its spawns differ afterwards, whether
+    // the change ran to its end or failed part-way, the list as it was
+    // before becomes the latest step, and what was undone before can no
+    // longer be redone. A change recorded while another runs is part of
+    // that one. A failure goes on to the caller.
+    void record(TSpawnList& list, const std::function<void()>& change);
+
+    // Takes the list back to where it was before the latest step (its
+    // selection too, shown in the controls); false when there is none.
+    bool undo(TSpawnList& list, TSpawnControls& controls);
+    // Makes the step undone last again; false when there is none.
+    bool redo(TSpawnList& list, TSpawnControls& controls);
+
+    // Forgets every step (a load replaces the spawns).
+    void clear() noexcept;
+
+private:
+    void step_back(std::vector<TSpawnList::TState>& from, std::vector<TSpawnList::TState>& to,
+                   TSpawnList& list, TSpawnControls& controls);
+
+    std::vector<TSpawnList::TState> done_;
+    std::vector<TSpawnList::TState> undone_;
+    int running_ = 0;
+};
+
+}  // namespace spawn_editor
