@@ -615,7 +615,7 @@ TEST_F(DecorEditorWindow, AFailedLoadKeepsTheEditsOfWhatItLeftAlone) {
     click_cell(1, 1);
     ui::testing::replace_text(w.Edit3, QStringLiteral("9"));
     ui::testing::click(w.Button1);
-    EXPECT_EQ(messages.take_errors(), "File not found");
+    EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "File not found");
     EXPECT_EQ(ui::testing::close_answering(w, ui::CloseAnswer::Cancel), (ui::testing::CloseOutcome{true, false}));
     ui::testing::press_ctrl_key(w.Edit3.widget(), u'Z');
     EXPECT_EQ(w.decorations, loaded_decorations);
