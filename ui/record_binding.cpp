@@ -10,6 +10,10 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Clang 14 does not yet deduce an aggregate's template arguments from its
+// initialiser; GCC does.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
 std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding> bindings) {
