@@ -1,5 +1,6 @@
 #include "file_descriptor.h"
 
+#include "exceptions.h"
 #include "file_calls.h"
 
 #include <cerrno>
@@ -30,6 +31,17 @@ int FileDescriptor::close_checked() noexcept {
 void FileDescriptor::close_quietly() noexcept {
     const int fd = release();
     if (fd >= 0) ::close(fd);
+}
+
+std::string read_to_end(const FileDescriptor& fd) {
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = file_calls::read(fd.get(), buffer, sizeof buffer);
+        if (got < 0) raise_io_error_from_errno(errno);
+        if (got == 0) return bytes;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
 }
 
 std::string folder_of(const std::string& path) {

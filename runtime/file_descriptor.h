@@ -1,6 +1,6 @@
 #pragma once
-// An open file or folder that is closed on every path out of a scope, and
-// the folder part of a path.
+// An open file or folder that is closed on every path out of a scope, its
+// bytes read whole, and the folder part of a path.
 
 #include <string>
 
@@ -25,6 +25,10 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Everything from the file's position to its end; a failed read raises
+// EInOutError.
+std::string read_to_end(const FileDescriptor& fd);
 
 // "." for a bare name, "/" for a name right under the root, else the part
 // before the last "/".

@@ -21,13 +21,7 @@ TextFileReader::TextFileReader(const std::string& file_name) {
         check_file_name(file_name);
         FileDescriptor fd(file_calls::open(file_name.c_str(), O_RDONLY));
         if (!fd.is_open()) raise_io_error_from_errno(errno);
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = file_calls::read(fd.get(), buffer, sizeof buffer);
-            if (got < 0) raise_io_error_from_errno(errno);
-            if (got == 0) break;
-            content_.append(buffer, static_cast<std::size_t>(got));
-        }
+        content_ = read_to_end(fd);
         if (const int error = fd.close_checked()) raise_io_error_from_errno(error);
     });
 }

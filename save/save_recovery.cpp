@@ -35,14 +35,7 @@ std::optional<std::string> regular_file_bytes(const std::string& path, const std
     if (!S_ISREG(info.st_mode)) throw ERefused(refusal);
     FileDescriptor fd(file_calls::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK));
     if (!fd.is_open()) raise_io_error_from_errno(errno);
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = file_calls::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) raise_io_error_from_errno(errno);
-        if (got == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    return read_to_end(fd);
 }
 
 bool is_content(const std::optional<std::string>& bytes, const SaveJournal::Entry& entry) {

@@ -40,14 +40,7 @@ bool attributes_refused(int error) { return refused(error) || error == ENOTSUP |
 std::string read_whole_file(const std::string& path) {
     FileDescriptor fd(file_calls::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
     if (!fd.is_open()) raise_io_error_from_errno(errno);
-    std::string bytes;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = file_calls::read(fd.get(), buffer, sizeof buffer);
-        if (got < 0) raise_io_error_from_errno(errno);
-        if (got == 0) return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
+    return read_to_end(fd);
 }
 
 // The file as it was, on its way into the backups folder.
