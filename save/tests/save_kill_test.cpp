@@ -58,6 +58,11 @@ struct KillCase {
     const char* listing;             // of the working folder, backups excepted
 };
 
+// Shown in the test's name as the files it saves.
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << c.files.size() << (c.files.size() == 1 ? " file" : " files") << (c.folder_takes_no_new_files ? ", folder takes no new files" : "");
+}
+
 // A file's content for a generation: its size changes with the generation,
 // and every line names it, so that bytes of two saves never pass as one.
 std::string content(const std::string& name, long generation) {

@@ -19,6 +19,12 @@ struct ArgumentsCase {
     const char* error = nullptr;  // a part of the message, when refused
 };
 
+// Shown in the test's name as the command line it reads.
+void PrintTo(const ArgumentsCase& c, std::ostream* out) {
+    *out << "arguments:";
+    for (const std::string& argument : c.arguments) *out << ' ' << testing::PrintToString(argument);
+}
+
 class StartArgumentsTest : public ::testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(StartArgumentsTest, ReadsOrRefuses) {
