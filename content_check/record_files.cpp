@@ -99,6 +99,7 @@ std::optional<std::vector<std::int32_t>> read_record_values(TReport& report, con
     }
     std::vector<std::int32_t> values;
     bool failed = false;
+    bool unsaved_told = false;
     const std::string_view tail = table_files::for_each_field_text(text, [&](std::string_view field_text) {
         const int field = static_cast<int>(values.size()) + 1;
         if (field > width) {
@@ -117,10 +118,14 @@ std::optional<std::vector<std::int32_t>> read_record_values(TReport& report, con
             failed = true;
             return false;
         }
-        if (field == fields_written + 1)
+        if (field > fields_written && *value != 0 && !unsaved_told) {
+            unsaved_told = true;
             report.warning(file, line, field,
-                           {"поля с " + num(field) + "-го читаются, но при сохранении не пишутся и пропадут",
-                            "the fields from " + num(field) + " on are read but never saved, and will be lost"});
+                           {"значение " + num(*value) + " поля " + num(field) +
+                                " читается, но при сохранении не пишется и пропадёт",
+                            "the value " + num(*value) + " of field " + num(field) +
+                                " is read but never saved, and will be lost"});
+        }
         values.push_back(*value);
         return true;
     });

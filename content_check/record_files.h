@@ -50,7 +50,7 @@ std::optional<std::int32_t> scan_record_file(
 // of `width` values of which `fields_written` are saved: reports a text
 // that is not an integer (the read stops there: nothing is returned),
 // values beyond the width, text after the last comma, and values that are
-// read but never written back.
+// read but never written back (a value other than 0 there is lost).
 std::optional<std::vector<std::int32_t>> read_record_values(TReport& report, const std::string& file, int line,
                                                             std::string_view text, int width,
                                                             int fields_written);
