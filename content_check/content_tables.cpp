@@ -167,10 +167,14 @@ void check_quest_ids(TReport& report, const TTableContent& quests, const TTarget
     }
 }
 
-// The characters of a hint that five lines of the quest editor's hint box
-// show: a hint that the box wraps into more lines loses the rest once it
-// is edited and saved. (The box is 353 pixels wide in an 11-pixel font.)
-constexpr std::size_t kHintCharactersShown = 250;
+// About the characters of a hint that the quest editor's hint box shows
+// in five lines: a hint that the box wraps into more loses the rest once
+// it is edited and saved. How many fit depends on the letters and on the
+// font; in the box as it is laid out here, Russian prose wraps at about 52
+// characters a line (a sample hint of 154 characters takes three lines),
+// so about 260 fill five. The checker has no fonts: the figure is an
+// estimate, and a hint of wide letters may wrap sooner.
+constexpr std::size_t kHintCharactersShown = 260;
 
 void check_quest_texts(TReport& report, const TTableContent& quests) {
     constexpr int kStored = TQuestTable::kStoredTexts;

@@ -25,4 +25,10 @@ void set_field(const std::string& file, int n, int k, const std::string& text);
 // all the checker reads of a tile sheet.
 std::string bitmap_header(int width, int height);
 
+// A folder of every file at its limits: full tables whose records name
+// every record they can, and `maps` maps of 900 cells of one ground code
+// and one decoration code each, the codes taken in turn, each map with 50
+// spawns from edge to edge. 29 maps show every decoration code.
+void write_folder_at_limits(int maps);
+
 }  // namespace content_check::testing
