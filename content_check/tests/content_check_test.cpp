@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -55,6 +56,9 @@ struct BrokenFolder {
     std::function<void()> break_folder;
     const char* expected_place;
 };
+
+// Named in a failure, and in the test's listing, by what is broken.
+void PrintTo(const BrokenFolder& folder_case, std::ostream* out) { *out << folder_case.name; }
 
 class OneBrokenThing : public ContentCheck, public ::testing::WithParamInterface<BrokenFolder> {};
 
@@ -145,6 +149,7 @@ const BrokenFolder kBrokenFolders[] = {
     {"DecorationsWithoutTheSheet", [] { remove_file(kSheet); }, "dec_map01.prf:2:11: error"},
     {"GroundWithoutDecorations", [] { remove_file(kDecor); }, "map01.prf:1: error"},
     {"DecorationsWithoutGround", [] { copy_file(kDecor, "dec_map02.prf"); }, "dec_map02.prf:1: error"},
+    {"MapNumberThatTheProgramsRefuse", [] { copy_file(kGround, "map0a\\b.prf"); }, "map0a\\b.prf:1: error"},
     {"SpawnsWithoutMap", [] { copy_file(kSpawns, "mobs_map_file02.prf"); }, "mobs_map_file02.prf:1: error"},
     {"SpawnOffTheMap", [] { set_field(kSpawns, 2, 1, "900"); }, "mobs_map_file01.prf:2:1: error"},
     {"SpawnKindNotInTheList", [] { set_field(kSpawns, 3, 3, "33"); }, "mobs_map_file01.prf:3:3: error"},
