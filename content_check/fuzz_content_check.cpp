@@ -22,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -32,13 +33,20 @@ const char* const kFiles[] = {
     "map01.prf",      "dec_map01.prf",       "mobs_map_file01.prf", "map02.prf", "mobs_map_file02.prf"};
 constexpr std::size_t kFileCount = sizeof kFiles / sizeof kFiles[0];
 
+std::string scratch_folder;
+
+void remove_scratch_folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_folder, ignored);
+}
+
+// A fresh folder of its own for the whole run, removed when it ends.
 void enter_scratch_folder() {
-    static const bool entered = [] {
-        char pattern[] = "/tmp/fuzz_content_check.XXXXXX";
-        if (!::mkdtemp(pattern) || ::chdir(pattern) != 0) std::abort();
-        return true;
-    }();
-    (void)entered;
+    if (!scratch_folder.empty()) return;
+    char pattern[] = "/tmp/fuzz_content_check.XXXXXX";
+    if (!::mkdtemp(pattern) || ::chdir(pattern) != 0) std::abort();
+    scratch_folder = pattern;
+    std::atexit(remove_scratch_folder);
 }
 
 void write_files(const std::uint8_t* data, std::size_t size) {
@@ -46,7 +54,7 @@ void write_files(const std::uint8_t* data, std::size_t size) {
     std::size_t at = 0;
     while (at + 3 <= size) {
         const char* file = kFiles[data[at] % kFileCount];
-        const std::size_t length = std::min<std::size_t>(data[at + 1] | (data[at + 2] << 8), size - at - 3);
+        const std::size_t length = std::min(std::size_t{data[at + 1]} | (std::size_t{data[at + 2]} << 8), size - at - 3);
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data + at + 3),
                                                     static_cast<std::streamsize>(length));
         at += 3 + length;
