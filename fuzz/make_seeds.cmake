@@ -74,4 +74,8 @@ seed(save_journal committed_with_backup
   map01.prf map01.prf)
 seed(save_journal committed_nothing_kept "text:${head}committed\nrename 1 0 0000000000000000 9:map01.prf\nend\n")
 
+# The content checker reads its own packing of files (content_check_fuzz.cpp)
+# and starts from nothing.
+file(MAKE_DIRECTORY ${SEEDS}/content_check)
+
 file(WRITE ${SEEDS}/made "")

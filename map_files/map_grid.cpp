@@ -21,19 +21,11 @@ struct LayerFormat {
     const char* list_hint;
 };
 
-constexpr LayerFormat kGround{"map0", 1, kHighestGroundCode, "код почвы", "почву"};
-constexpr LayerFormat kDecorations{"dec_map0", 2, kHighestDecorCode, "код декорации", "декорацию"};
+constexpr LayerFormat kGround{"map0", kGroundCodeWidth, kHighestGroundCode, "код почвы", "почву"};
+constexpr LayerFormat kDecorations{"dec_map0", kDecorCodeWidth, kHighestDecorCode, "код декорации", "декорацию"};
 
 std::string file_name(const LayerFormat& format, const std::string& map_number) {
     return map_file_name(format.file_prefix, map_number);
-}
-
-// The characters of cell x in a line; a cell that the line does not hold
-// whole is the empty text, so that the read stops there.
-std::string_view cell_text(std::string_view line, std::size_t code_width, int x) {
-    const std::size_t first = static_cast<std::size_t>(x - 1) * code_width;
-    if (first + code_width > line.size()) return {};
-    return line.substr(first, code_width);
 }
 
 void read_layer(const LayerFormat& format, const std::string& map_number, TMapGrid& grid) {
@@ -41,7 +33,7 @@ void read_layer(const LayerFormat& format, const std::string& map_number, TMapGr
     for (int y = 1; y <= TMapGrid::kSide; ++y) {
         const std::string line = file.read_line();
         for (int x = 1; x <= TMapGrid::kSide; ++x)
-            grid.at(x, y) = runtime::str_to_int(cell_text(line, format.code_width, x));
+            grid.at(x, y) = runtime::str_to_int(map_cell_text(line, format.code_width, x));
     }
 }
 
@@ -91,6 +83,12 @@ void check_cell(int x, int y) {
 std::size_t cell_index(int position) { return static_cast<std::size_t>(position - 1); }
 
 }  // namespace
+
+std::string_view map_cell_text(std::string_view line, std::size_t code_width, int x) {
+    const std::size_t first = static_cast<std::size_t>(x - 1) * code_width;
+    if (first + code_width > line.size()) return {};
+    return line.substr(first, code_width);
+}
 
 std::int32_t& TMapGrid::at(int x, int y) {
     check_cell(x, y);

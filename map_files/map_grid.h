@@ -10,6 +10,7 @@
 // ignored when read. The map number is the text as typed, in 8-bit bytes.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,6 +41,15 @@ public:
 private:
     std::array<std::array<std::int32_t, kSide>, kSide> cells_{};  // [x - 1][y - 1]
 };
+
+// Characters per cell in a layer's file lines.
+inline constexpr std::size_t kGroundCodeWidth = 1;
+inline constexpr std::size_t kDecorCodeWidth = 2;
+
+// The characters of cell x (from 1) in a line of a layer's file; a cell
+// that the line does not hold whole is the empty text, so that a read
+// stops there.
+std::string_view map_cell_text(std::string_view line, std::size_t code_width, int x);
 
 inline constexpr std::int32_t kHighestGroundCode = 9;
 inline constexpr std::int32_t kHighestDecorCode = 99;

@@ -4,6 +4,7 @@
 #include "file_calls.h"
 #include "file_descriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,14 +27,20 @@ TextFileReader::TextFileReader(const std::string& file_name) {
     });
 }
 
-std::string TextFileReader::read_line() {
+std::string_view TextFileReader::read_raw_line() {
+    const std::string_view content(content_);
+    const std::size_t start = pos_;
+    const std::size_t end = std::min(content.find('\n', start), content.size());
+    pos_ = end < content.size() ? end + 1 : end;
+    return content.substr(start, end - start);
+}
+
+std::string line_text(std::string_view raw_line) {
     std::string line;
-    bool text_ended = false;
-    while (pos_ < content_.size()) {
-        const char c = content_[pos_++];
-        if (c == '\n') break;
-        if (c == kEndOfText) text_ended = true;
-        if (!text_ended && c != '\r') line += c;
+    line.reserve(raw_line.size());
+    for (const char c : raw_line) {
+        if (c == kEndOfText) break;
+        if (c != '\r') line += c;
     }
     return line;
 }

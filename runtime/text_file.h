@@ -14,13 +14,20 @@
 
 namespace runtime {
 
+// The text that a read gives for the bytes of one line (without its LF):
+// every CR dropped, and nothing from a byte 26 on.
+std::string line_text(std::string_view raw_line);
+
 class TextFileReader {
 public:
     // Opens and reads the whole file; a failure raises EInOutError naming
     // the file.
     explicit TextFileReader(const std::string& file_name);
 
-    std::string read_line();
+    std::string read_line() { return line_text(read_raw_line()); }
+    // The bytes up to the next LF, as they are in the file (CR and byte 26
+    // included); empty past the end.
+    std::string_view read_raw_line();
     bool at_end() const noexcept { return pos_ >= content_.size(); }
 
 private:

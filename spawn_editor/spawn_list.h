@@ -25,6 +25,10 @@ namespace spawn_editor {
 // working folder is refused (ERefused).
 std::string spawn_file_name(const std::string& map_number);
 
+// A spawn's kind is a position in the window's monster list, 0 to 32
+// (monster_kinds.h).
+inline constexpr std::int32_t kMonsterKinds = 33;
+
 struct TSpawn {
     std::int32_t x = 0;
     std::int32_t y = 0;

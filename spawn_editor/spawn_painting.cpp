@@ -43,7 +43,10 @@ void draw_spawn_map(ui::TCanvas& canvas, const map_files::TMapGrid& ground, cons
                     runtime::TRandomGenerator& random) {
     for (int y = 1; y <= map_files::TMapGrid::kSide; ++y)
         for (int x = 1; x <= map_files::TMapGrid::kSide; ++x) map_files::draw_ground_cell(canvas, ground, x, y);
+    draw_spawns(canvas, spawns, random);
+}
 
+void draw_spawns(ui::TCanvas& canvas, const TSpawnList& spawns, runtime::TRandomGenerator& random) {
     if (spawns.selected() != 0) {
         canvas.set_brush_colour(kSelectionRingColour);
         const TBox ring = selection_ring_box(spawns.spawn(spawns.selected()));

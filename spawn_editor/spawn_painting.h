@@ -40,6 +40,8 @@ std::optional<QColor> spawn_colour(std::int32_t mob_count, runtime::TRandomGener
 // without a colour of its own takes the brush colour set last.
 void draw_spawn_map(ui::TCanvas& canvas, const map_files::TMapGrid& ground, const TSpawnList& spawns,
                     runtime::TRandomGenerator& random);
+// The last two passes alone, over whatever the canvas shows.
+void draw_spawns(ui::TCanvas& canvas, const TSpawnList& spawns, runtime::TRandomGenerator& random);
 // All that draw_spawn_map reads, as bytes (see ui::TCanvas::redraw): the
 // generator's state among them, which the redraw moves on while a spawn
 // without monsters is on the map.

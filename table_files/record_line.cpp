@@ -6,14 +6,23 @@
 
 namespace table_files {
 
-void parse_record_line(std::string_view line, int max_values, const std::function<void(std::int32_t)>& on_value) {
+std::string_view for_each_field_text(std::string_view line, const std::function<bool(std::string_view)>& on_text) {
     std::size_t start = 0;
-    int values = 0;
-    for (std::size_t comma = line.find(','); comma != std::string_view::npos && values < max_values;
-         comma = line.find(',', start), ++values) {
-        on_value(runtime::str_to_int(line.substr(start, comma - start)));
+    for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
+        const bool go_on = on_text(line.substr(start, comma - start));
         start = comma + 1;
+        if (!go_on) break;
     }
+    return line.substr(start);
+}
+
+void parse_record_line(std::string_view line, int max_values, const std::function<void(std::int32_t)>& on_value) {
+    int values = 0;
+    if (max_values <= 0) return;
+    for_each_field_text(line, [&](std::string_view text) {
+        on_value(runtime::str_to_int(text));
+        return ++values < max_values;
+    });
 }
 
 void parse_record_line(std::string_view line, const std::function<void(std::int32_t)>& on_value) {

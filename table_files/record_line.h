@@ -11,6 +11,11 @@
 
 namespace table_files {
 
+// The texts of a line's values, each the text before its comma, handed to
+// on_text in order until it returns false; the text after the last comma
+// is what the function returns (it is never a value).
+std::string_view for_each_field_text(std::string_view line, const std::function<bool(std::string_view)>& on_text);
+
 // Hands each value of the line to on_value as soon as it is converted, so a
 // text that is not an integer (EConvertError) stops with the values before
 // it already delivered.

@@ -14,11 +14,6 @@ namespace table_files {
 
 namespace {
 
-bool is_skipped(std::string_view line, int row) {
-    const auto position = static_cast<std::size_t>(row);
-    return line.size() >= position && line[position - 1] == '!';
-}
-
 [[noreturn]] void refuse_count(const std::string& file_name, std::int32_t count, int capacity) {
     throw runtime::ERefused(runtime::ansi_to_utf8(file_name) + ": число записей " + std::to_string(count) +
                             " вне допустимых пределов (от 0 до " + std::to_string(capacity) +
@@ -35,6 +30,12 @@ bool is_skipped(std::string_view line, int row) {
 
 }  // namespace
 
+bool is_skipped_line(std::string_view line, int row) {
+    if (row < 1) return false;
+    const auto position = static_cast<std::size_t>(row);
+    return line.size() >= position && line[position - 1] == '!';
+}
+
 void read_record_file(const std::string& file_name, int capacity,
                       const std::function<void(std::int32_t count)>& on_count,
                       const std::function<void(int row, std::string_view line)>& store_row) {
@@ -44,7 +45,7 @@ void read_record_file(const std::string& file_name, int capacity,
     on_count(count);
     for (int row = 1; row <= count; ++row) {
         const std::string line = file.read_line();
-        if (!is_skipped(line, row)) store_row(row, line);
+        if (!is_skipped_line(line, row)) store_row(row, line);
     }
 }
 

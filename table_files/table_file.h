@@ -13,6 +13,10 @@
 
 namespace table_files {
 
+// Whether a reader skips the line of row r: its character at position r
+// (from 1) is "!"; a shorter line is never skipped.
+bool is_skipped_line(std::string_view line, int row);
+
 // Reads the count line and the row lines of a record-table file, handing
 // each row line that is not skipped to store_row(row, line). The line of row
 // r is skipped when its character at position r is "!". A count below 0 or

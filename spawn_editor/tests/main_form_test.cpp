@@ -153,7 +153,7 @@ TEST_F(SpawnEditorWindow, WindowAsDesigned) {
     EXPECT_EQ(w.ScrollBar2.position(), 0);
     EXPECT_EQ(w.ScrollBar3.position(), 0);
 
-    EXPECT_EQ(w.type_form1.item_count(), 33);
+    EXPECT_EQ(w.type_form1.item_count(), spawn_editor::kMonsterKinds);
     EXPECT_EQ(w.type_form1.item(0), "---нет---");
     EXPECT_EQ(w.type_form1.item(7), "///_КИБЕР_МАСТЕР_\\\\\\");
     EXPECT_EQ(w.type_form1.item(18), "Надзиратель");
