@@ -1,17 +1,30 @@
 #include "record_line.h"
 
+#include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 
 #include <limits>
 
 namespace table_files {
 
+namespace {
+
+std::int32_t field_value(std::string_view text, int field) {
+    try {
+        return runtime::str_to_int(text);
+    } catch (const runtime::EConvertError& failure) {
+        throw failure.at_value(runtime::TReadPlace::Value::Field, field);
+    }
+}
+
+}  // namespace
+
 void parse_record_line(std::string_view line, int max_values, const std::function<void(std::int32_t)>& on_value) {
     std::size_t start = 0;
     int values = 0;
     for (std::size_t comma = line.find(','); comma != std::string_view::npos && values < max_values;
          comma = line.find(',', start), ++values) {
-        on_value(runtime::str_to_int(line.substr(start, comma - start)));
+        on_value(field_value(line.substr(start, comma - start), values + 1));
         start = comma + 1;
     }
 }
