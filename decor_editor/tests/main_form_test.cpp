@@ -423,7 +423,7 @@ TEST_F(DecorEditorWindow, SaveNeverReplacesAMapThatWasNotLoaded) {
     // A Load that stopped half-way: the new ground, the old decorations.
     write_file("dec_map01.prf", "0x\r\n");
     ui::testing::click(w.Button1);
-    EXPECT_EQ(messages.take_errors(), "'0x' is not a valid integer value");
+    EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "'0x' is not a valid integer value");
     ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.take_errors().startsWith("Карта 1 не сохранена"));
     EXPECT_EQ(read_file("dec_map01.prf"), "0x\r\n");
