@@ -28,12 +28,23 @@ std::string file_name(const LayerFormat& format, const std::string& map_number) 
     return map_file_name(format.file_prefix, map_number);
 }
 
+// The code of cell x of row y; a text that is no integer names where it lies.
+std::int32_t cell_code(std::string_view text, int x, const std::string& name, int y, bool past_end) {
+    try {
+        return runtime::str_to_int(text);
+    } catch (const runtime::EConvertError& failure) {
+        throw failure.at_value(runtime::TReadPlace::Value::Cell, x).at_line(name, y, past_end);
+    }
+}
+
 void read_layer(const LayerFormat& format, const std::string& map_number, TMapGrid& grid) {
-    runtime::TextFileReader file(file_name(format, map_number));
+    const std::string name = file_name(format, map_number);
+    runtime::TextFileReader file(name);
     for (int y = 1; y <= TMapGrid::kSide; ++y) {
+        const bool past_end = file.at_end();
         const std::string line = file.read_line();
         for (int x = 1; x <= TMapGrid::kSide; ++x)
-            grid.at(x, y) = runtime::str_to_int(map_cell_text(line, format.code_width, x));
+            grid.at(x, y) = cell_code(map_cell_text(line, format.code_width, x), x, name, y, past_end);
     }
 }
 

@@ -70,10 +70,10 @@ std::string decor_map_file_name(const std::string& map_number);
 // Fill the grid from the map's file, cell by cell in reading order (rows
 // top to bottom, each left to right). A file that cannot be opened raises
 // EInOutError and leaves the grid as it was. A cell text that is not an
-// integer raises EConvertError; the cells read before it keep their new
-// codes and the others their old ones. A cell beyond the end of its line
-// (a short or empty line, a line past the end of a short file) reads as
-// the empty text.
+// integer raises EConvertError naming the file, the line and the cell; the
+// cells read before it keep their new codes and the others their old ones.
+// A cell beyond the end of its line (a short or empty line, a line past
+// the end of a short file) reads as the empty text.
 void read_ground_map(const std::string& map_number, TMapGrid& ground);
 void read_decor_map(const std::string& map_number, TMapGrid& decorations);
 

@@ -23,6 +23,21 @@ EInOutError::EInOutError(const EInOutError& failure, FileUse use, std::vector<st
     file_names_ = std::move(file_names);
 }
 
+EConvertError EConvertError::at_value(TReadPlace::Value value, int index) const {
+    EConvertError placed(*this);
+    placed.place_.value = value;
+    placed.place_.index = index;
+    return placed;
+}
+
+EConvertError EConvertError::at_line(const std::string& file_name, int line, bool past_end_of_file) const {
+    EConvertError placed(*this);
+    placed.place_.file_name = file_name;
+    placed.place_.line = line;
+    placed.place_.past_end_of_file = past_end_of_file;
+    return placed;
+}
+
 EListError::EListError() : Exception("Unable to insert a line") {}
 
 EZeroDivide::EZeroDivide() : Exception("Floating point division by zero") {}

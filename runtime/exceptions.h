@@ -45,10 +45,40 @@ private:
     std::vector<std::string> file_names_;
 };
 
-// A text that is not an integer.
+// Where in a file a text that is not an integer was read: the file (its
+// name in the programs' 8-bit code page), the line from 1, and which value
+// of that line it was, when the reader knows them.
+struct TReadPlace {
+    enum class Value {
+        Line,   // the whole line: no place within it is known
+        Count,  // the line holds the number of records
+        Field,  // the index-th value of a record line
+        Cell,   // the index-th cell of a map row
+    };
+
+    std::string file_name;  // empty: not read from a file
+    int line = 0;
+    bool past_end_of_file = false;  // the file ends before that line
+    Value value = Value::Line;
+    int index = 0;
+};
+
+// A text that is not an integer, and where it was read when it came from a
+// file (file_messages.h says what the user is told about the place).
 class EConvertError : public Exception {
 public:
     using Exception::Exception;
+
+    const TReadPlace& place() const noexcept { return place_; }
+
+    // The same failure as the index-th value of its line, or as its count.
+    EConvertError at_value(TReadPlace::Value value, int index = 0) const;
+    // The same failure read at that line of that file; the place within
+    // the line stays what an inner reader gave.
+    EConvertError at_line(const std::string& file_name, int line, bool past_end_of_file = false) const;
+
+private:
+    TReadPlace place_;
 };
 
 // A list position beyond the end of a list.

@@ -83,11 +83,37 @@ std::string file_failure_line(FileUse use, int error_code, const std::vector<std
     return {};
 }
 
+std::string not_an_integer_line(const TReadPlace& place) {
+    if (place.file_name.empty()) return {};
+    std::string line = "Файл «" + ansi_to_utf8(place.file_name) + "» в папке «" + working_folder() + "», строка " +
+                       std::to_string(place.line);
+    switch (place.value) {
+    case TReadPlace::Value::Count: return line + ": здесь должно быть целое число — число записей в файле.";
+    case TReadPlace::Value::Field: line += ", поле " + std::to_string(place.index); break;
+    case TReadPlace::Value::Cell: line += ", клетка " + std::to_string(place.index); break;
+    case TReadPlace::Value::Line: break;
+    }
+    if (place.past_end_of_file) return line + ": здесь должно быть целое число, а файл кончается раньше этой строки.";
+    return line + ": здесь должно быть целое число.";
+}
+
+namespace {
+
+// The line about the files or the place of a failure, if it concerns any.
+std::string line_about_files(const std::exception& failure) {
+    if (const auto* io = dynamic_cast<const EInOutError*>(&failure))
+        return file_failure_line(io->use(), io->error_code(), io->file_names());
+    if (const auto* conversion = dynamic_cast<const EConvertError*>(&failure))
+        return not_an_integer_line(conversion->place());
+    return {};
+}
+
+}  // namespace
+
 std::string shown_message(const std::exception& failure) {
     std::string message = failure.what();
-    const auto* io = dynamic_cast<const EInOutError*>(&failure);
-    if (!io || message.find('\n') != std::string::npos) return message;
-    const std::string line = file_failure_line(io->use(), io->error_code(), io->file_names());
+    if (message.find('\n') != std::string::npos) return message;
+    const std::string line = line_about_files(failure);
     if (line.empty()) return message;
     return visible_message(message + "\n" + line);
 }

@@ -14,12 +14,19 @@ namespace runtime {
 
 // The text of a failure as the user sees it: its message, and below a
 // message of one line that names files (EInOutError::file_names) the line
-// about them. A message of several lines says enough already.
+// about them, or below one about a text that is not an integer the place of
+// the file it was read at (EConvertError::place). A message of several lines
+// says enough already.
 std::string shown_message(const std::exception& failure);
 
 // The line about the files of a failed read or save: "Файл «x.prf» не
 // найден в папке «/home/u/game». Его пишет ...".
 std::string file_failure_line(FileUse use, int error_code, const std::vector<std::string>& file_names);
+
+// The line about a text that is not an integer, read at that place of a
+// file: "Файл «items_file.prf» в папке «/home/u/game», строка 3, поле 5:
+// здесь должно быть целое число."; empty for a text not read from a file.
+std::string not_an_integer_line(const TReadPlace& place);
 
 // The line about a file that was read but does not hold what its name
 // says ("a BMP picture"): "Файл «decor_block.bmp» в папке «...» — не

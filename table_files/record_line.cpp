@@ -1,10 +1,23 @@
 #include "record_line.h"
 
+#include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 
 #include <limits>
 
 namespace table_files {
+
+namespace {
+
+std::int32_t field_value(std::string_view text, int field) {
+    try {
+        return runtime::str_to_int(text);
+    } catch (const runtime::EConvertError& failure) {
+        throw failure.at_value(runtime::TReadPlace::Value::Field, field);
+    }
+}
+
+}  // namespace
 
 std::string_view for_each_field_text(std::string_view line, const std::function<bool(std::string_view)>& on_text) {
     std::size_t start = 0;
@@ -20,7 +33,7 @@ void parse_record_line(std::string_view line, int max_values, const std::functio
     int values = 0;
     if (max_values <= 0) return;
     for_each_field_text(line, [&](std::string_view text) {
-        on_value(runtime::str_to_int(text));
+        on_value(field_value(text, values + 1));
         return ++values < max_values;
     });
 }

@@ -17,8 +17,8 @@ namespace table_files {
 std::string_view for_each_field_text(std::string_view line, const std::function<bool(std::string_view)>& on_text);
 
 // Hands each value of the line to on_value as soon as it is converted, so a
-// text that is not an integer (EConvertError) stops with the values before
-// it already delivered.
+// text that is not an integer (EConvertError, naming the field it was)
+// stops with the values before it already delivered.
 void parse_record_line(std::string_view line, const std::function<void(std::int32_t)>& on_value);
 
 // As above, but only the first max_values values are converted: the text

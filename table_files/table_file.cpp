@@ -20,6 +20,14 @@ namespace {
                             "). Файл не загружен, данные не изменены.");
 }
 
+std::int32_t count_of(const std::string& file_name, const std::string& count_line) {
+    try {
+        return runtime::str_to_int(count_line);
+    } catch (const runtime::EConvertError& failure) {
+        throw failure.at_value(runtime::TReadPlace::Value::Count).at_line(file_name, 1);
+    }
+}
+
 // A name is one line of its file: a line break inside it would move every
 // later name down one line.
 [[noreturn]] void refuse_line_break(int entry) {
@@ -40,12 +48,17 @@ void read_record_file(const std::string& file_name, int capacity,
                       const std::function<void(std::int32_t count)>& on_count,
                       const std::function<void(int row, std::string_view line)>& store_row) {
     runtime::TextFileReader file(file_name);
-    const std::int32_t count = runtime::str_to_int(file.read_line());
+    const std::int32_t count = count_of(file_name, file.read_line());
     if (count < 0 || count > capacity) refuse_count(file_name, count, capacity);
     on_count(count);
     for (int row = 1; row <= count; ++row) {
         const std::string line = file.read_line();
-        if (!is_skipped_line(line, row)) store_row(row, line);
+        if (is_skipped_line(line, row)) continue;
+        try {
+            store_row(row, line);
+        } catch (const runtime::EConvertError& failure) {
+            throw failure.at_line(file_name, row + 1);
+        }
     }
 }
 

@@ -22,6 +22,8 @@ bool is_skipped_line(std::string_view line, int row);
 // r is skipped when its character at position r is "!". A count below 0 or
 // above capacity refuses the file whole (ERefused) before anything is
 // stored; otherwise on_count gets the count before the first row is read.
+// A count, or a value store_row converts, that is not an integer stops the
+// read there (EConvertError naming the file and the line).
 void read_record_file(const std::string& file_name, int capacity,
                       const std::function<void(std::int32_t count)>& on_count,
                       const std::function<void(int row, std::string_view line)>& store_row);

@@ -423,7 +423,7 @@ TEST_F(DecorEditorWindow, SaveNeverReplacesAMapThatWasNotLoaded) {
     // A Load that stopped half-way: the new ground, the old decorations.
     write_file("dec_map01.prf", "0x\r\n");
     ui::testing::click(w.Button1);
-    EXPECT_EQ(messages.take_errors(), "'0x' is not a valid integer value");
+    EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "'0x' is not a valid integer value");
     ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.take_errors().startsWith("Карта 1 не сохранена"));
     EXPECT_EQ(read_file("dec_map01.prf"), "0x\r\n");
@@ -601,6 +601,26 @@ TEST_F(DecorEditorWindow, ClosingAsksForCellsPaintedBeforeAnyLoad) {
     click_cell(3, 3);
     EXPECT_FALSE(ui::testing::close_window(w));
     EXPECT_EQ(answers.asked(), 1);
+}
+
+// A map file that holds text where a code belongs stops the Load at that
+// cell; the message names the file, the line and the cell. The cells read
+// before it hold their new codes, the others the codes they held.
+TEST_F(DecorEditorWindow, LoadStoppedAtACellThatIsNoCodeNamesIt) {
+    TForm1& w = start();
+    ui::testing::click(w.Button1);
+    const TMapGrid loaded_decorations = w.decorations;
+    std::string decor;
+    for (int y = 1; y <= 30; ++y) decor += std::string(60, '0').replace(0, 2, "05") + "\r\n";
+    decor.replace(11 * 62 + 12, 2, "1x");  // row 12, cell 7
+    write_file("dec_map01.prf", decor);
+    ui::testing::click(w.Button1);
+    EXPECT_EQ(messages.take_errors(), "'1x' is not a valid integer value\nФайл «dec_map01.prf» в папке «" +
+                                          ui::testing::folder_path() +
+                                          "», строка 12, клетка 7: здесь должно быть целое число.");
+    EXPECT_EQ(w.decorations.at(1, 12), 5);
+    EXPECT_EQ(w.decorations.at(7, 12), loaded_decorations.at(7, 12));
+    EXPECT_EQ(w.decorations.at(1, 13), loaded_decorations.at(1, 13));
 }
 
 // A Load that fails before any cell changed forgets nothing: the painted

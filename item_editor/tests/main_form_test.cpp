@@ -347,6 +347,21 @@ TEST_F(ItemWindow, ALoadStoppedAtTheNamesFileLeavesNothingToSaveOver) {
     EXPECT_EQ(read_file("items_name_file.prf"), crlf({"Щит", "Меч"}));
 }
 
+// A record file that holds text where a number belongs stops the Load
+// there; the message names the file, the line and the field, and the
+// window shows what it showed.
+TEST_F(ItemWindow, LoadStoppedAtAFieldThatIsNoIntegerNamesIt) {
+    write_three_items();
+    user::click(form.Button1);
+    user::select_entry(form.ListBox1, 1);
+    ASSERT_EQ(messages.take_errors(), "");
+    write_file("items_file.prf", crlf({"3", kSword, "1,12,3,6,1\xE1,5,"}));
+    user::click(form.Button1);
+    EXPECT_EQ(messages.take_errors(), "'1б' is not a valid integer value\nФайл «items_file.prf» в папке «" +
+                                          user::folder_path() + "», строка 3, поле 5: здесь должно быть целое число.");
+    EXPECT_EQ(form.name_form.qtext(), "Щит") << "the window was not refreshed";
+}
+
 TEST_F(ItemWindow, FailedWriteLeavesTheOldFilesWhole) {
     write_three_items();
     user::click(form.Button1);

@@ -110,6 +110,45 @@ TEST(ShownMessage, AddsTheLineAboutTheFilesOnlyToAPlatformMessage) {
     EXPECT_EQ(shown(runtime::EConvertError("'x' is not a valid integer value")), "'x' is not a valid integer value");
 }
 
+// A text that is not an integer, read from a file, gains a line naming the
+// file, the folder and the place in it; one typed into a box or already
+// naming its box keeps its message.
+TEST(ShownMessage, NamesWhereATextThatIsNoIntegerWasRead) {
+    test_support::WorkingFolder folder;
+    using runtime::EConvertError;
+    using Value = runtime::TReadPlace::Value;
+    const EConvertError x("'x' is not a valid integer value");
+    const std::string file = "'x' is not a valid integer value\nФайл «items_file.prf» в папке «" + folder.path() + "», ";
+    const struct {
+        const char* what;
+        EConvertError failure;
+        std::string message;
+    } cases[] = {
+        {"a count line", x.at_value(Value::Count).at_line("items_file.prf", 1),
+         file + "строка 1: здесь должно быть целое число — число записей в файле."},
+        {"a record field", x.at_value(Value::Field, 5).at_line("items_file.prf", 3),
+         file + "строка 3, поле 5: здесь должно быть целое число."},
+        {"a map cell", x.at_value(Value::Cell, 17).at_line("items_file.prf", 2),
+         file + "строка 2, клетка 17: здесь должно быть целое число."},
+        {"a line past the end", x.at_value(Value::Cell, 1).at_line("items_file.prf", 6, true),
+         file + "строка 6, клетка 1: здесь должно быть целое число, а файл кончается раньше этой строки."},
+        {"no place within the line", x.at_line("items_file.prf", 4),
+         file + "строка 4: здесь должно быть целое число."},
+        {"a name in Windows-1251", x.at_value(Value::Cell, 1).at_line("dec_map0\xC0.prf", 1),
+         "'x' is not a valid integer value\nФайл «dec_map0А.prf» в папке «" + folder.path() +
+             "», строка 1, клетка 1: здесь должно быть целое число."},
+        {"a field of no file", x.at_value(Value::Field, 2), "'x' is not a valid integer value"},
+        {"a box named already",
+         EConvertError("'x' is not a valid integer value\nПоле «Уровень»: введите целое число.")
+             .at_line("items_file.prf", 1),
+         "'x' is not a valid integer value\nПоле «Уровень»: введите целое число."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shown(c.failure), c.message) << c.what;
+        EXPECT_EQ(std::string(c.failure.what()).find("Файл"), std::string::npos) << "the first line stays: " << c.what;
+    }
+}
+
 // The reader names the file it failed at; an operation around it that
 // names other files does not rename the failure.
 TEST(ShownMessage, TheReaderNamesItsFile) {
