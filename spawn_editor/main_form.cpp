@@ -25,6 +25,17 @@ constexpr int kMonsterEntryHeight = 13;
 constexpr int kTypedKindLimit = 15;
 constexpr std::int32_t kNudge = 5;
 
+// The count box has no label of its own: a count that is no integer is
+// named by where the box sits, as the table editors name their boxes.
+template <class Action>
+void naming_count_box(Action&& action) {
+    try {
+        action();
+    } catch (const runtime::EConvertError& failure) {
+        throw runtime::EConvertError(std::string(failure.what()) + "\n" + kCountBoxAdvice);
+    }
+}
+
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
@@ -68,7 +79,7 @@ void TForm1::Timer2Timer() {
 
 void TForm1::PaintBox1Click() {
     const QPoint cursor = on_map(ui::cursor_position());
-    edits_.change([&] { spawns.click_map(cursor.x(), cursor.y(), *this); });
+    naming_count_box([&] { edits_.change([&] { spawns.click_map(cursor.x(), cursor.y(), *this); }); });
 }
 
 void TForm1::Button1Click() {
@@ -77,7 +88,7 @@ void TForm1::Button1Click() {
 
 // The kind and the guard flag that Save stores are a change of their own.
 void TForm1::Button3Click() {
-    edits_.change([this] { spawns.save_spawns(Edit3.text(), spawn_fields()); });
+    naming_count_box([this] { edits_.change([this] { spawns.save_spawns(Edit3.text(), spawn_fields()); }); });
     edits_.saved();
 }
 
@@ -98,9 +109,11 @@ void TForm1::nudge(std::int32_t dx, std::int32_t dy) {
 }
 
 void TForm1::count_form1Change() {
-    const TSpawnFields typed = spawn_fields();
-    if (!typed.count_is_8bit) typed.count();
-    edits_.change([&] { spawns.count_text_changed(typed.count_text); });
+    naming_count_box([this] {
+        const TSpawnFields typed = spawn_fields();
+        if (!typed.count_is_8bit) typed.count();
+        edits_.change([&] { spawns.count_text_changed(typed.count_text); });
+    });
 }
 
 // A character that no 8-bit text holds makes the count no integer.

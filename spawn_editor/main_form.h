@@ -25,6 +25,9 @@
 
 namespace spawn_editor {
 
+// The second line of the message for a monster count that is no integer.
+inline constexpr char kCountBoxAdvice[] = "Поле числа монстров (справа от вида монстра): введите целое число.";
+
 namespace looks {
 inline const ui::LabelLook kMapNumberLabel{{"MS Sans Serif", 16}};
 }  // namespace looks

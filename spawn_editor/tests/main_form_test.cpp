@@ -31,6 +31,12 @@ using test_support::read_file;
 using test_support::write_file;
 using ui::testing::MessageRecorder;
 
+// The message for a monster count typed as TEXT, which is no integer: the
+// platform's line, then which box it is.
+QString count_message(const QString& text) {
+    return QStringLiteral("'%1' is not a valid integer value\n").arg(text) + QString::fromUtf8(spawn_editor::kCountBoxAdvice);
+}
+
 const QColor kYellow(255, 255, 0);
 const QColor kOrange(255, 125, 0);
 const QColor kCyan(0, 255, 255);
@@ -428,9 +434,9 @@ TEST_F(SpawnEditorWindow, AClearedKindIsSavedAsNone) {
     EXPECT_TRUE(read_file("mobs_map_file01.prf").starts_with("12\r\n135,404,-1,3,0,\r\n"));
 }
 
-// A count text that is not an integer shows the conversion message and
-// blocks clicks on the map and Save until it is corrected; the view, Load,
-// Delete and the nudges go on.
+// A count text that is not an integer shows the conversion message, with a
+// line that names the count box, and blocks clicks on the map and Save until
+// it is corrected; the view, Load, Delete and the nudges go on.
 TEST_F(SpawnEditorWindow, CountTextThatIsNotANumberBlocksClicksAndSave) {
     TForm1& w = start();
     load();
@@ -438,12 +444,12 @@ TEST_F(SpawnEditorWindow, CountTextThatIsNotANumberBlocksClicksAndSave) {
     ASSERT_EQ(w.spawns.selected(), 1);
     const TSpawn first = w.spawns.spawn(1);
     type_count(QStringLiteral("-"));
-    EXPECT_EQ(messages.take_errors(), "'-' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), count_message(QStringLiteral("-")));
     EXPECT_EQ(w.spawns.spawn(1), first);
     click_map(300, 300);
-    EXPECT_EQ(messages.take_errors(), "'-' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), count_message(QStringLiteral("-")));
     ui::testing::click(w.Button3);
-    EXPECT_EQ(messages.take_errors(), "'-' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), count_message(QStringLiteral("-")));
     EXPECT_EQ(w.spawns.count(), 12);
     ui::testing::click(w.Button7);
     EXPECT_EQ(w.spawns.spawn(1).x, first.x + 5);
@@ -454,18 +460,18 @@ TEST_F(SpawnEditorWindow, CountTextThatIsNotANumberBlocksClicksAndSave) {
     ui::testing::click(w.CheckBox1);
     const TSpawn before_kind = w.spawns.spawn(1);
     type_count(QStringLiteral("ä"));
-    EXPECT_EQ(messages.take_errors(), "'ä' is not a valid integer value") << "no 8-bit text holds it";
+    EXPECT_EQ(messages.take_errors(), count_message(QStringLiteral("ä"))) << "no 8-bit text holds it";
     ui::testing::click(w.Button3);
-    EXPECT_EQ(messages.take_errors(), "'ä' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), count_message(QStringLiteral("ä")));
     EXPECT_EQ(w.spawns.spawn(1).mob_type, 9) << "the kind is stored before the count is read";
     EXPECT_EQ(w.spawns.spawn(1).mob_count, before_kind.mob_count);
     EXPECT_EQ(w.spawns.spawn(1).guard, before_kind.guard) << "the guard flag comes after the count";
     ui::testing::clear_text(w.count_form1);
     EXPECT_TRUE(messages.errors().isEmpty()) << "an empty text stores nothing";
     ui::testing::click(w.Button3);
-    EXPECT_EQ(messages.take_errors(), "'' is not a valid integer value");
+    EXPECT_EQ(messages.take_errors(), count_message(QStringLiteral("")));
     type_count(QStringLiteral("-2"));
-    EXPECT_EQ(messages.take_errors(), "'-' is not a valid integer value") << "on the way to -2";
+    EXPECT_EQ(messages.take_errors(), count_message(QStringLiteral("-"))) << "on the way to -2";
     EXPECT_EQ(w.spawns.spawn(1).mob_count, -2);
     ui::testing::click(w.Button3);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
@@ -759,7 +765,7 @@ TEST_F(SpawnEditorWindow, ClosingAsksOnlyWhenSpawnsWouldBeLost) {
         EXPECT_EQ(read_file("mobs_map_file01.prf"),
                   crlf({"1", c.saved_second_line ? c.saved_second_line : "20,20,1,1,0,"}));
         if (!c.closes && c.answer == CloseAnswer::Save) {
-            EXPECT_EQ(messages.take_errors(), "'x' is not a valid integer value");
+            EXPECT_EQ(messages.take_errors(), count_message(QStringLiteral("x")));
         }
         EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
         form.reset();
