@@ -7,7 +7,9 @@
 
 namespace stat_calculator {
 
-std::int32_t box_value(const ui::TEdit& box) {
+namespace {
+
+std::int32_t value_of(const ui::TEdit& box) {
     std::string bytes;
     try {
         bytes = box.text();
@@ -17,6 +19,17 @@ std::int32_t box_value(const ui::TEdit& box) {
         throw runtime::EConvertError("'" + box.qtext().toStdString() + "' is not a valid integer value");
     }
     return runtime::str_to_int(bytes);
+}
+
+}  // namespace
+
+std::int32_t box_value(const TLabelledBox& input) {
+    try {
+        return value_of(input.box);
+    } catch (const runtime::EConvertError& failure) {
+        throw runtime::EConvertError(std::string(failure.what()) + "\nПоле " +
+                                     ui::box_named(input.label).toStdString() + ": введите целое число.");
+    }
 }
 
 }  // namespace stat_calculator

@@ -50,20 +50,20 @@ TForm1::TForm1() : ui::TForm(kLook) {
 // the steps before them have just shown; a failure leaves the earlier steps
 // shown and the later boxes as they were.
 void TForm1::refresh_stats() {
-    compute_into(attack_form, attack_value, str_form, lvl_form);
-    compute_into(hp_form, health_value, str_form);
-    compute_into(block_form, block_value, str_form, lvl_form);
-    compute_into(speed_attack_form, delay_value, agi_form);
-    compute_into(miss_form, dodge_value, agi_form);
-    compute_into(crit_form, crit_value, agi_form);
-    compute_into(defend_form, defence_value, agi_form);
-    compute_into(mage_power_form, magic_value, int_form, lvl_form);
-    compute_into(mana_form, mana_value, int_form, lvl_form);
-    compute_into(manaregen_form, mana_regen_value, int_form, lvl_form);
-    compute_into(attack_speed_percent_form, delay_percent, speed_attack_form, lvl_form);
-    compute_into(miss_percent_form, dodge_percent, speed_attack_form, lvl_form);
-    compute_into(crit_percent_form, crit_percent, crit_form, lvl_form);
-    compute_into(defend_percent_form, defence_percent, defend_form, lvl_form);
+    compute_into(attack_form, attack_value, strength_, level_);
+    compute_into(hp_form, health_value, strength_);
+    compute_into(block_form, block_value, strength_, level_);
+    compute_into(speed_attack_form, delay_value, agility_);
+    compute_into(miss_form, dodge_value, agility_);
+    compute_into(crit_form, crit_value, agility_);
+    compute_into(defend_form, defence_value, agility_);
+    compute_into(mage_power_form, magic_value, intellect_, level_);
+    compute_into(mana_form, mana_value, intellect_, level_);
+    compute_into(manaregen_form, mana_regen_value, intellect_, level_);
+    compute_into(attack_speed_percent_form, delay_percent, delay_, level_);
+    compute_into(miss_percent_form, dodge_percent, delay_, level_);
+    compute_into(crit_percent_form, crit_percent, crit_, level_);
+    compute_into(defend_percent_form, defence_percent, defence_, level_);
 }
 
 void TForm1::fill_if_empty(ui::TEdit& box) {
@@ -86,13 +86,13 @@ void TForm1::int_formChange() { primary_changed(int_form); }
 void TForm1::lvl_formChange() {
     fill_if_empty(lvl_form);
     refresh_stats();
-    compute_into(xp_form, experience, lvl_form);
+    compute_into(xp_form, experience, level_);
 }
 
 // Each of the three boxes recomputes the derived values as it changes; the
 // experience is left as it is.
 void TForm1::Button1Click() {
-    const std::string primary = std::to_string(primary_for_level(box_value(lvl_form)));
+    const std::string primary = std::to_string(primary_for_level(box_value(level_)));
     str_form.set_text(primary);
     agi_form.set_text(primary);
     int_form.set_text(primary);

@@ -5,6 +5,7 @@
 // the derived values at once; a change of the level recomputes the
 // experience too.
 
+#include "box_value.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/colours.h"
@@ -81,6 +82,15 @@ private:
     // runs its change handler again, nested.
     static void fill_if_empty(ui::TEdit& box);
     void primary_changed(ui::TEdit& box);
+
+    // The boxes the formulas read, each with the label a message names it by.
+    const TLabelledBox strength_{str_form, Label1};
+    const TLabelledBox agility_{agi_form, Label2};
+    const TLabelledBox intellect_{int_form, Label3};
+    const TLabelledBox level_{lvl_form, Label14};
+    const TLabelledBox delay_{speed_attack_form, Label7};
+    const TLabelledBox crit_{crit_form, Label9};
+    const TLabelledBox defence_{defend_form, Label10};
 };
 
 }  // namespace stat_calculator

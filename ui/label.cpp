@@ -23,4 +23,9 @@ void TLabel::set_caption(const QString& text) {
     if (auto_size_) widget_->resize(widget_->sizeHint());
 }
 
+QString box_named(const TLabel& label, const QString& which) {
+    const QString name = QStringLiteral("«%1»").arg(label.caption());
+    return which.isEmpty() ? name : name + QLatin1Char(' ') + which;
+}
+
 }  // namespace ui

@@ -35,4 +35,8 @@ private:
     bool auto_size_;
 };
 
+// The name of a box as the user sees it: the caption of its label, and
+// where several boxes share one label, which of them ("«Шанс» в строке 5").
+QString box_named(const TLabel& label, const QString& which = {});
+
 }  // namespace ui

@@ -15,11 +15,6 @@ template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 }  // namespace
 
-QString box_named(const TLabel& label, const QString& which) {
-    const QString name = QStringLiteral("«%1»").arg(label.caption());
-    return which.isEmpty() ? name : name + QLatin1Char(' ') + which;
-}
-
 std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding> bindings) {
     std::vector<table_files::TFieldValue> values;
     values.reserve(bindings.size());

@@ -33,10 +33,6 @@ struct TFieldBinding {
     UnnamedValue unnamed = UnnamedValue::StoredAsNone;
 };
 
-// The name of a box as the user sees it: the caption of its label, and
-// where several boxes share one label, which of them ("«Шанс» в строке 5").
-QString box_named(const TLabel& label, const QString& which = {});
-
 // The edit texts (Windows-1251) and combo positions, in binding order.
 std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding> bindings);
 

@@ -105,13 +105,14 @@ TEST(CalculatorResults, FailuresStopAtTheirStep) {
         QString errors;
     } cases[] = {
         {"a lone minus as agility: steps 1 to 3 are shown", [](TForm1& f) { enter(f.agi_form, "-"); },
-         "30 750 30 15 15 15 15 15 15 15 15 15 15 15 1", "'-' is not a valid integer value"},
+         "30 750 30 15 15 15 15 15 15 15 15 15 15 15 1",
+         "'-' is not a valid integer value\nПоле «Ловкость»: введите целое число."},
         {"level -9: step 1 divides by zero", [](TForm1& f) { enter(f.lvl_form, "-9"); },
          "15 15 15 15 15 15 15 15 15 15 15 15 15 15 1",
-         "'-' is not a valid integer value | Floating point division by zero"},
+         "'-' is not a valid integer value\nПоле «Уровень»: введите целое число. | Floating point division by zero"},
         {"level -99: steps 1 to 8 are shown", [](TForm1& f) { enter(f.lvl_form, "-99"); },
          "-3 750 -3 15 15 5 75 -5 15 15 15 15 15 15 1",
-         "'-' is not a valid integer value | Floating point division by zero | "
+         "'-' is not a valid integer value\nПоле «Уровень»: введите целое число. | Floating point division by zero | "
          "Floating point division by zero"},
         {"level -1 after 5: the derived values are shown, the experience stays",
          [](TForm1& f) {
@@ -119,9 +120,10 @@ TEST(CalculatorResults, FailuresStopAtTheirStep) {
              enter(f.lvl_form, "-1");
          },
          "37 750 37 15 15 5 75 56 765 1 15 15 12 8 640",
-         "'-' is not a valid integer value | Floating point division by zero"},
+         "'-' is not a valid integer value\nПоле «Уровень»: введите целое число. | Floating point division by zero"},
         {"a character outside the code page", [](TForm1& f) { enter(f.str_form, "✓"); },
-         "15 15 15 15 15 15 15 15 15 15 15 15 15 15 1", "'✓' is not a valid integer value"},
+         "15 15 15 15 15 15 15 15 15 15 15 15 15 15 1",
+         "'✓' is not a valid integer value\nПоле «Сила»: введите целое число."},
     };
     for (const auto& c : cases) {
         MessageRecorder messages;
