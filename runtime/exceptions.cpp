@@ -38,6 +38,12 @@ EConvertError EConvertError::at_line(const std::string& file_name, int line, boo
     return placed;
 }
 
+EConvertError EConvertError::in_box(const std::string& box_name) const {
+    EConvertError named(std::string(what()) + "\nПоле " + box_name + ": введите целое число.");
+    named.place_ = place_;
+    return named;
+}
+
 EListError::EListError() : Exception("Unable to insert a line") {}
 
 EZeroDivide::EZeroDivide() : Exception("Floating point division by zero") {}

@@ -76,6 +76,9 @@ public:
     // The same failure read at that line of that file; the place within
     // the line stays what an inner reader gave.
     EConvertError at_line(const std::string& file_name, int line, bool past_end_of_file = false) const;
+    // The same failure of a text typed into a box, which the message's
+    // second line names ("«Уровень»"), saying that it takes an integer.
+    EConvertError in_box(const std::string& box_name) const;
 
 private:
     TReadPlace place_;

@@ -32,7 +32,7 @@ void naming_count_box(Action&& action) {
     try {
         action();
     } catch (const runtime::EConvertError& failure) {
-        throw runtime::EConvertError(std::string(failure.what()) + "\n" + kCountBoxAdvice);
+        throw failure.in_box(kCountBoxName);
     }
 }
 

@@ -25,8 +25,8 @@
 
 namespace spawn_editor {
 
-// The second line of the message for a monster count that is no integer.
-inline constexpr char kCountBoxAdvice[] = "Поле числа монстров (справа от вида монстра): введите целое число.";
+// How the message of a monster count that is no integer names its box.
+inline constexpr char kCountBoxName[] = "числа монстров (справа от вида монстра)";
 
 namespace looks {
 inline const ui::LabelLook kMapNumberLabel{{"MS Sans Serif", 16}};

@@ -27,8 +27,7 @@ std::int32_t box_value(const TLabelledBox& input) {
     try {
         return value_of(input.box);
     } catch (const runtime::EConvertError& failure) {
-        throw runtime::EConvertError(std::string(failure.what()) + "\nПоле " +
-                                     ui::box_named(input.label).toStdString() + ": введите целое число.");
+        throw failure.in_box(ui::box_named(input.label).toStdString());
     }
 }
 

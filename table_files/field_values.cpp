@@ -9,8 +9,9 @@ namespace table_files {
 namespace {
 
 [[noreturn]] void refuse_text(const TFieldValue& v, const std::string& message) {
-    if (v.box.empty()) throw runtime::EConvertError(message);
-    throw runtime::EConvertError(message + "\nПоле " + v.box + ": введите целое число.");
+    const runtime::EConvertError failure(message);
+    if (v.box.empty()) throw failure;
+    throw failure.in_box(v.box);
 }
 
 std::int32_t integer_of(const TFieldValue& v) {

@@ -34,7 +34,7 @@ using ui::testing::MessageRecorder;
 // The message for a monster count typed as TEXT, which is no integer: the
 // platform's line, then which box it is.
 QString count_message(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value\n").arg(text) + QString::fromUtf8(spawn_editor::kCountBoxAdvice);
+    return QStringLiteral("'%1' is not a valid integer value\n").arg(text) + QStringLiteral("Поле числа монстров (справа от вида монстра): введите целое число.");
 }
 
 const QColor kYellow(255, 255, 0);
