@@ -49,18 +49,26 @@ touch "$scratch/plain_file"
 message="$(content_folder_of "$scratch/plain_file" yes 2>&1 >/dev/null)" && fail "a file is taken as a folder"
 [[ "$message" == *"is not a folder"* ]] || fail "message: $message"
 
-if command -v script >/dev/null; then
+# The question needs a terminal; `script` gives one where the machine lets
+# it open a pseudo-terminal, which a container may not.
+if command -v script >/dev/null \
+    && script -qec 'test -t 0 && test -t 2' /dev/null </dev/null >/dev/null 2>&1; then
     echo "on a terminal the user is asked; yes creates the folder, anything else does not"
+    # The answer comes after the question, as a user gives it.
     for answer in y n; do
         target="$scratch/asked_$answer"
-        printf '%s\n' "$answer" | script -qec \
-            "ROOT='$ROOT'; source '$SCRIPTS/content_folder.sh'; content_folder_of '$target' no" /dev/null >/dev/null
+        # script runs the command with $SHELL, which may be a shell without
+        # "source"; the function under test is bash.
+        transcript="$({ sleep 1; printf '%s\n' "$answer"; } | SHELL="$BASH" script -qec \
+            "ROOT='$ROOT'; source '$SCRIPTS/content_folder.sh'; content_folder_of '$target' no" /dev/null 2>&1)"
         if [ "$answer" = y ]; then
-            [ -d "$target" ] || fail "answer y did not create the folder"
+            [ -d "$target" ] || fail "answer y did not create the folder: $transcript"
         else
-            [ ! -e "$target" ] || fail "answer n created the folder"
+            [ ! -e "$target" ] || fail "answer n created the folder: $transcript"
         fi
     done
+else
+    echo "no pseudo-terminal can be opened here: the question on a terminal is not tried"
 fi
 
 echo "the working copy of the sample lives outside the build tree and keeps edits"
