@@ -186,6 +186,9 @@ private:
         backup.checksum = content_checksum(old_bytes);
         const std::string path = path_in_folder(std::string(kBackupFolderName), part_name(index, ".backup"));
         if (const int error = backup.staged.create(path, 0600)) raise_io_error_from_errno(error);
+        // Whoever may read the file may read its backup, and no one else.
+        if (file_calls::fchmod(backup.staged.fd(), file.target.info.st_mode & 0777) != 0)
+            raise_io_error_from_errno(errno);
         backup.staged.write_and_flush(old_bytes);
     }
 

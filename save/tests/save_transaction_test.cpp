@@ -72,6 +72,19 @@ TEST(SaveTransaction, WritesEveryFileAndLeavesNothingElse) {
     EXPECT_EQ(read_file("a.prf"), "second");
 }
 
+TEST(SaveTransaction, ABackupMayBeReadByWhoeverMayReadTheFile) {
+    for (const mode_t mode : {0644u, 0640u, 0600u, 0444u}) {
+        SCOPED_TRACE(mode);
+        test_support::WorkingFolder folder;
+        write_file("a.prf", "old a");
+        ::chmod("a.prf", mode | S_ISGID);
+        save({{"a.prf", "new a"}});
+        const auto backups = std::filesystem::directory_iterator(".backup");
+        ASSERT_NE(backups, std::filesystem::directory_iterator());
+        EXPECT_EQ(info_of(backups->path().c_str()).st_mode & 07777, mode);
+    }
+}
+
 TEST(SaveTransaction, EveryTargetIsCheckedBeforeAnyFileIsWritten) {
     const struct {
         const char* second;
