@@ -441,6 +441,17 @@ TEST(LootWindowClose, AsksOnlyWhenTypedTextDiffersFromTheLootAsStored) {
     }
 }
 
+// Names applied to the loot name box change its entries, not the user's
+// choice: before any Load they are no edit either.
+TEST_F(MainWindow, NamesAppliedBeforeAnyLoadAreNoEditToAskAbout) {
+    start();
+    user::click(form->Button3);
+    user::click(form2->Button1);
+    EXPECT_FALSE(messages.take_errors().isEmpty()) << "the copy of the names is missing";
+    ASSERT_NE(form->Name_form.qtext(), QStringLiteral("?")) << "the names were applied";
+    EXPECT_EQ(user::close_answering(*form, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+}
+
 TEST_F(MainWindow, TheNamesWindowClosesWithoutAQuestion) {
     start_with_fixture();
     user::click(form->Button1);
