@@ -34,6 +34,14 @@ std::set<std::string>& saved_files() {
     return saved;
 }
 
+std::string backup_name_at(const std::string& name, std::time_t moment) {
+    std::tm local {};
+    ::localtime_r(&moment, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return name + "." + stamp;
+}
+
 }  // namespace
 
 bool saved_this_run(const std::string& name) { return saved_files().count(run_key(name)) != 0; }
@@ -41,12 +49,14 @@ bool saved_this_run(const std::string& name) { return saved_files().count(run_ke
 void remember_saved_this_run(const std::string& name) { saved_files().insert(run_key(name)); }
 
 std::string backup_name_now(const std::string& name) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    ::localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return name + "." + stamp;
+    const std::string folder(kBackupFolderName);
+    std::string candidate;
+    // The folder lock keeps other saves out while this one names its backups.
+    for (std::time_t moment = std::time(nullptr);; ++moment) {
+        candidate = backup_name_at(name, moment);
+        struct stat info {};
+        if (::lstat(path_in_folder(folder, candidate).c_str(), &info) != 0) return candidate;
+    }
 }
 
 int make_backup_folder(bool& made) {

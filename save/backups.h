@@ -18,7 +18,10 @@ inline constexpr std::size_t kMostBackupsPerFile = 20;
 bool saved_this_run(const std::string& name);
 void remember_saved_this_run(const std::string& name);
 
-// "<name>.YYYYMMDD-HHMMSS" for the present moment, local time.
+// "<name>.YYYYMMDD-HHMMSS" for the present moment, local time; when a
+// backup of that name is there already (a run that saved within the same
+// second), the first later second that names none, so that no backup
+// replaces another.
 std::string backup_name_now(const std::string& name);
 
 // Makes ".backup" in the working folder unless it is there; 0 or the errno

@@ -85,6 +85,28 @@ TEST(SaveTransaction, ABackupMayBeReadByWhoeverMayReadTheFile) {
     }
 }
 
+// A run that saved within the same second as an earlier one keeps both
+// backups: the later takes the next free second.
+TEST(SaveTransaction, ABackupNeverReplacesAnother) {
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "second run's a");
+    ::mkdir(".backup", 0777);
+    std::vector<std::string> earlier;
+    for (std::time_t moment = std::time(nullptr), last = moment + 3; moment <= last; ++moment) {
+        std::tm local {};
+        ::localtime_r(&moment, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        earlier.push_back(std::string("a.prf.") + stamp);
+        write_file(".backup/" + earlier.back(), "first run's a");
+    }
+    save({{"a.prf", "third run's a"}});
+    const test_support::FolderContents backups = test_support::backups_in_folder();
+    ASSERT_EQ(backups.size(), earlier.size() + 1);
+    for (const std::string& name : earlier) EXPECT_EQ(backups.at(name), "first run's a") << name;
+    EXPECT_EQ(std::prev(backups.end())->second, "second run's a");
+}
+
 TEST(SaveTransaction, EveryTargetIsCheckedBeforeAnyFileIsWritten) {
     const struct {
         const char* second;
