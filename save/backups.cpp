@@ -70,7 +70,7 @@ int make_backup_folder(bool& made) {
     return 0;
 }
 
-void remove_oldest_backups(const std::string& name) {
+void remove_oldest_backups(const std::string& name, std::size_t keep) {
     const std::string folder(kBackupFolderName);
     DIR* listing = ::opendir(folder.c_str());
     if (!listing) return;
@@ -80,10 +80,10 @@ void remove_oldest_backups(const std::string& name) {
         if (is_backup_name(found) && backed_up_file_of(found) == name) backups.emplace_back(found);
     }
     ::closedir(listing);
-    if (backups.size() <= kMostBackupsPerFile) return;
+    if (backups.size() <= keep) return;
     // The stamps sort as the moments they name.
     std::sort(backups.begin(), backups.end());
-    for (std::size_t i = 0; i + kMostBackupsPerFile < backups.size(); ++i)
+    for (std::size_t i = 0; i + keep < backups.size(); ++i)
         ::unlink(path_in_folder(folder, backups[i]).c_str());
 }
 

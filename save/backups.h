@@ -30,8 +30,10 @@ std::string backup_name_now(const std::string& name);
 // whether this call made it.
 int make_backup_folder(bool& made);
 
-// Removes the oldest backups of the file beyond kMostBackupsPerFile; a
-// failure leaves them for the next save.
-void remove_oldest_backups(const std::string& name);
+// Removes the oldest backups of the file beyond `keep`; a failure leaves
+// them for the next save. A save makes room for its backup just before the
+// backup gets its name, and the recovery of a save it completes keeps
+// kMostBackupsPerFile, so that no kill leaves more.
+void remove_oldest_backups(const std::string& name, std::size_t keep = kMostBackupsPerFile);
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
 #include "save_recovery.h"
 
+#include "backups.h"
 #include "in_place_rewrite.h"
 #include "runtime/exceptions.h"
 #include "runtime/file_calls.h"
@@ -133,6 +134,10 @@ private:
                 if (checked.entry->road != Road::InPlace) folders.insert(folder_of(checked.target));
             }
             for (const auto& folder : folders) flush_folder(folder);
+            // The save would have kept no more backups than that.
+            for (const CheckedEntry& checked : entries_)
+                if (checked.entry->road == Road::Backup)
+                    remove_oldest_backups(std::string(backed_up_file_of(checked.entry->name)));
             remove_journal(work_folder_);
         } catch (const EInOutError& failure) {
             std::vector<std::string> replaced, not_replaced;

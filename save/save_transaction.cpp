@@ -91,10 +91,7 @@ public:
         rewrite_in_place();
         rename_into_place();
         finish();
-        for (const PlannedFile& file : files_) {
-            remember_saved_this_run(file.target.name);
-            if (file.backup) remove_oldest_backups(file.target.name);
-        }
+        for (const PlannedFile& file : files_) remember_saved_this_run(file.target.name);
     }
 
 private:
@@ -366,7 +363,8 @@ private:
     }
 
     // Step 4b: the renames, each of which replaces one file whole; then the
-    // backups get their names.
+    // backups get their names, each after the oldest that it leaves beyond
+    // the most kept are gone.
     void rename_into_place() {
         for (PlannedFile& file : files_) {
             if (file.in_place) continue;
@@ -380,6 +378,7 @@ private:
         }
         for (PlannedFile& file : files_) {
             if (!file.backup) continue;
+            remove_oldest_backups(file.target.name, kMostBackupsPerFile - 1);
             const std::string path = path_in_folder(std::string(kBackupFolderName), file.backup->name);
             if (file_calls::rename(file.backup->staged.path().c_str(), path.c_str()) != 0) {
                 keep_all_new_contents();
