@@ -34,6 +34,12 @@ std::set<std::string>& saved_files() {
     return saved;
 }
 
+}  // namespace
+
+bool saved_this_run(const std::string& name) { return saved_files().count(run_key(name)) != 0; }
+
+void remember_saved_this_run(const std::string& name) { saved_files().insert(run_key(name)); }
+
 std::string backup_name_at(const std::string& name, std::time_t moment) {
     std::tm local {};
     ::localtime_r(&moment, &local);
@@ -41,12 +47,6 @@ std::string backup_name_at(const std::string& name, std::time_t moment) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     return name + "." + stamp;
 }
-
-}  // namespace
-
-bool saved_this_run(const std::string& name) { return saved_files().count(run_key(name)) != 0; }
-
-void remember_saved_this_run(const std::string& name) { saved_files().insert(run_key(name)); }
 
 std::string backup_name_now(const std::string& name) {
     const std::string folder(kBackupFolderName);

@@ -7,6 +7,7 @@
 // backups and keeps at most kMostBackupsPerFile of each file. No program
 // reads ".backup".
 
+#include <ctime>
 #include <string>
 
 namespace runtime {
@@ -18,10 +19,12 @@ inline constexpr std::size_t kMostBackupsPerFile = 20;
 bool saved_this_run(const std::string& name);
 void remember_saved_this_run(const std::string& name);
 
-// "<name>.YYYYMMDD-HHMMSS" for the present moment, local time; when a
-// backup of that name is there already (a run that saved within the same
-// second), the first later second that names none, so that no backup
-// replaces another.
+// "<name>.YYYYMMDD-HHMMSS" for that moment, local time.
+std::string backup_name_at(const std::string& name, std::time_t moment);
+
+// The backup name for the present moment; when a backup of that name is
+// there already (a run that saved within the same second), the first later
+// second that names none, so that no backup replaces another.
 std::string backup_name_now(const std::string& name);
 
 // Makes ".backup" in the working folder unless it is there; 0 or the errno

@@ -93,11 +93,7 @@ TEST(SaveTransaction, ABackupNeverReplacesAnother) {
     ::mkdir(".backup", 0777);
     std::vector<std::string> earlier;
     for (std::time_t moment = std::time(nullptr), last = moment + 3; moment <= last; ++moment) {
-        std::tm local {};
-        ::localtime_r(&moment, &local);
-        char stamp[32];
-        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-        earlier.push_back(std::string("a.prf.") + stamp);
+        earlier.push_back(runtime::backup_name_at("a.prf", moment));
         write_file(".backup/" + earlier.back(), "first run's a");
     }
     save({{"a.prf", "third run's a"}});
