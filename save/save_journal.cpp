@@ -122,12 +122,6 @@ std::string journal_path(const std::string& work_folder) {
     return path_in_folder(work_folder, std::string(kSaveJournalName));
 }
 
-void flush_folder(const std::string& folder) {
-    FileDescriptor fd(file_calls::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (!fd.is_open()) raise_io_error_from_errno(errno);
-    if (file_calls::fsync_folder(fd.get()) != 0) raise_io_error_from_errno(errno);
-}
-
 }  // namespace
 
 std::uint64_t content_checksum(std::string_view bytes) {

@@ -47,12 +47,6 @@ void remove_if_there(const std::string& path) {
     if (file_calls::unlink(path.c_str()) != 0 && errno != ENOENT) raise_io_error_from_errno(errno);
 }
 
-void flush_folder(const std::string& folder) {
-    FileDescriptor fd(file_calls::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (!fd.is_open()) raise_io_error_from_errno(errno);
-    if (file_calls::fsync_folder(fd.get()) != 0) raise_io_error_from_errno(errno);
-}
-
 // One entry of a journal, checked, with the files it concerns.
 struct CheckedEntry {
     const SaveJournal::Entry* entry = nullptr;
@@ -76,11 +70,10 @@ public:
 
 private:
     std::string work_name(const SaveJournal::Entry& entry) const {
-        const std::string part = std::to_string(entry.part);
         switch (entry.road) {
-        case Road::Rename: return save_work_name(journal_.save, part);
-        case Road::InPlace: return save_work_name(journal_.save, part + ".copy");
-        case Road::Backup: return save_work_name(journal_.save, part + ".backup");
+        case Road::Rename: return part_work_name(journal_.save, entry.part, WorkKind::NewContent);
+        case Road::InPlace: return part_work_name(journal_.save, entry.part, WorkKind::InPlaceCopy);
+        case Road::Backup: return part_work_name(journal_.save, entry.part, WorkKind::Backup);
         }
         return {};
     }

@@ -46,11 +46,12 @@ public:
     // Puts every file in place; a failure raises EInOutError.
     void commit();
 
-private:
     struct File {
         std::string name;
         std::string content;
     };
+
+private:
     std::vector<File> files_;
 };
 

@@ -1,0 +1,40 @@
+#pragma once
+// The backups of one save (backups.h): the run's first save of a file that
+// exists keeps the file as it was, written and flushed before anything is
+// replaced, and named in the backups folder after the files are in place.
+// A save that fails before it is decided leaves none, and no backups
+// folder that it made.
+
+#include "save_plan.h"
+
+#include <string>
+
+namespace runtime {
+
+class SaveBackups {
+public:
+    SaveBackups(SavePlan& plan, std::string save_token) : plan_(plan), token_(std::move(save_token)) {}
+    SaveBackups(const SaveBackups&) = delete;
+    SaveBackups& operator=(const SaveBackups&) = delete;
+    ~SaveBackups();
+
+    // Step 2b. Raises EInOutError, its message saying that no file changed.
+    void write();
+    // The save is decided: what it made stays, for it or for the recovery.
+    void keep() noexcept { kept_ = true; }
+
+    // After the renames: makes room for the file's backup and gives it its
+    // name; 0 or the errno value of the failure.
+    static int place(PlannedFile& file);
+    static std::string shown_path(const PlannedBackup& backup);
+
+private:
+    void write_one(PlannedFile& file, std::size_t index);
+
+    SavePlan& plan_;
+    std::string token_;
+    bool made_folder_ = false;
+    bool kept_ = false;
+};
+
+}  // namespace runtime
