@@ -5,17 +5,11 @@
 #include "save_names.h"
 
 #include <cerrno>
-#include <functional>
 #include <sys/stat.h>
 
 namespace runtime {
 
 namespace {
-
-std::function<int(const std::string&)>& write_fault() {
-    static std::function<int(const std::string&)> fault;
-    return fault;
-}
 
 bool refused(int error) { return error == EACCES || error == EPERM; }
 
@@ -73,14 +67,6 @@ void write_new_contents(SavePlan& plan, const std::string& save_token) {
         else file.in_place = stage_for_rename(file, staged_path);
         if (file.in_place) file.rewrite.emplace(file.target.path, file.content->size());
     }
-    if (write_fault()) {
-        for (const PlannedFile& file : plan)
-            if (const int error = write_fault()(file.target.name)) raise_io_error_from_errno(error);
-    }
-}
-
-void set_write_fault_for_tests(std::function<int(const std::string& file_name)> fault) {
-    write_fault() = std::move(fault);
 }
 
 }  // namespace runtime

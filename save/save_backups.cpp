@@ -12,16 +12,6 @@
 
 namespace runtime {
 
-namespace {
-
-std::string read_whole_file(const std::string& path) {
-    FileDescriptor fd(file_calls::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
-    if (!fd.is_open()) raise_io_error_from_errno(errno);
-    return read_to_end(fd);
-}
-
-}  // namespace
-
 SaveBackups::~SaveBackups() {
     if (kept_) return;
     for (PlannedFile& file : plan_)
@@ -45,7 +35,7 @@ void SaveBackups::write_one(PlannedFile& file, std::size_t index) {
     bool made = false;
     if (const int error = make_backup_folder(made)) raise_io_error_from_errno(error);
     made_folder_ = made_folder_ || made;
-    const std::string old_bytes = read_whole_file(file.target.path);
+    const std::string& old_bytes = *file.old_bytes;
     PlannedBackup& backup = file.backup.emplace();
     backup.name = backup_name_now(file.target.name);
     backup.size = old_bytes.size();

@@ -1,8 +1,23 @@
 #include "save_plan.h"
 
+#include "runtime/exceptions.h"
+#include "runtime/file_calls.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 
 namespace runtime {
+
+namespace {
+
+std::string read_whole_file(const std::string& path) {
+    FileDescriptor fd(file_calls::open(path.c_str(), O_RDONLY | O_NOFOLLOW));
+    if (!fd.is_open()) raise_io_error_from_errno(errno);
+    return read_to_end(fd);
+}
+
+}  // namespace
 
 SavePlan plan_save(const std::vector<TSaveTransaction::File>& files) {
     SavePlan planned;
@@ -17,8 +32,17 @@ SavePlan plan_save(const std::vector<TSaveTransaction::File>& files) {
         PlannedFile& added = planned.emplace_back();
         added.target = std::move(target);
         added.content = &file.content;
+        if (added.target.exists) added.old_bytes = read_whole_file(added.target.path);
     }
     return planned;
+}
+
+SavePlan changed_files(SavePlan& plan) {
+    SavePlan changed;
+    for (PlannedFile& file : plan)
+        if (!file.unchanged()) changed.push_back(std::move(file));
+    std::erase_if(plan, [](const PlannedFile& file) { return !file.unchanged(); });
+    return changed;
 }
 
 std::vector<std::string> names_of(const SavePlan& plan) {

@@ -29,6 +29,7 @@ struct PlannedBackup {
 struct PlannedFile {
     SaveTarget target;
     const std::string* content = nullptr;
+    std::optional<std::string> old_bytes;  // of the file that exists
     // The new content in a file of its own: beside the target for a rename,
     // beside the journal for the recovery of an in-place rewrite.
     StagedFile staged;
@@ -39,13 +40,19 @@ struct PlannedFile {
     bool renamed = false;
 
     bool replaced() const { return renamed || (rewrite && rewrite->rewritten() && !rewrite->restored()); }
+    // Its new bytes are its old ones: it is neither replaced nor backed up.
+    bool unchanged() const { return old_bytes && *old_bytes == *content; }
 };
 
 using SavePlan = std::vector<PlannedFile>;
 
-// Every target checked before anything is written. Two names of one file
-// write it once, with the content added last. Raises EInOutError.
+// Every target checked, and every file that exists read, before anything
+// is written. Two names of one file write it once, with the content added
+// last. Raises EInOutError.
 SavePlan plan_save(const std::vector<TSaveTransaction::File>& files);
+
+// The files whose bytes change, taken out of the plan.
+SavePlan changed_files(SavePlan& plan);
 
 // The names of the plan's files, as the program gave them.
 std::vector<std::string> names_of(const SavePlan& plan);

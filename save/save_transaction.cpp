@@ -11,18 +11,35 @@
 #include "save_plan.h"
 #include "save_recovery.h"
 
+#include "runtime/exceptions.h"
+
 #include <algorithm>
+#include <functional>
 
 namespace runtime {
 
 namespace {
 
-// Steps 2 to 5 of a save, under the folder lock.
-void commit_plan(SavePlan& plan) {
+std::function<int(const std::string&)>& write_fault() {
+    static std::function<int(const std::string&)> fault;
+    return fault;
+}
+
+void fail_where_tests_ask(const std::vector<TSaveTransaction::File>& files) {
+    if (!write_fault()) return;
+    for (const TSaveTransaction::File& file : files)
+        if (const int error = write_fault()(file.name)) raise_io_error_from_errno(error);
+}
+
+// Steps 2 to 5 of a save, under the folder lock, for the files whose
+// bytes change.
+void commit_plan(SavePlan& plan, const std::vector<TSaveTransaction::File>& files) {
     const std::string token = new_save_token();
     SaveBackups backups(plan, token);
     SaveJournalSteps journal(plan, token);
     write_new_contents(plan, token);
+    fail_where_tests_ask(files);
+    if (plan.empty()) return;
     backups.write();
     journal.decide();
     SaveReplacement(plan, journal, backups).run();
@@ -43,12 +60,17 @@ void TSaveTransaction::commit() {
     FolderLock lock;
     recover_interrupted_save(lock);
     SavePlan plan = plan_save(files_);
-    commit_plan(plan);
+    SavePlan changed = changed_files(plan);
+    commit_plan(changed, files_);
 }
 
 void finish_interrupted_saves() {
     FolderLock lock;
     recover_interrupted_save(lock);
+}
+
+void set_write_fault_for_tests(std::function<int(const std::string& file_name)> fault) {
+    write_fault() = std::move(fault);
 }
 
 void replace_file(const std::string& file_name, std::string_view content) {

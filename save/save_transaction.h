@@ -67,10 +67,11 @@ void finish_interrupted_saves();
 // replaces it whole or leaves it as it was.
 void replace_file(const std::string& file_name, std::string_view content);
 
-// For tests: called with each file's name once the new contents of a save
-// are on disk and before any file is replaced; a non-zero errno value makes
-// the save fail there, as the operating system would. Pass an empty
-// function to clear. (runtime/file_faults.h fails any single operation.)
+// For tests: called with the name of each file of a save, those whose bytes
+// stay the same included, once the new contents are on disk and before any
+// file is replaced; a non-zero errno value makes the save fail there, as
+// the operating system would. Pass an empty function to clear.
+// (runtime/file_faults.h fails any single operation.)
 void set_write_fault_for_tests(std::function<int(const std::string& file_name)> fault);
 
 }  // namespace runtime
