@@ -101,18 +101,17 @@ void SaveJournalSteps::decide() {
         }
         std::set<std::string> folders;
         for (PlannedFile& file : plan_) {
-            std::vector<StagedFile*> staged;
-            if (file.staged_made) staged.push_back(&file.staged);
-            if (file.backup) staged.push_back(&file.backup->staged);
-            for (StagedFile* made : staged) {
-                made->give_name();
-                made->close();
-                folders.insert(folder_of(made->path()));
-            }
+            if (!file.staged_made) continue;
+            file.staged.give_name();
+            file.staged.close();
+            folders.insert(folder_of(file.staged.path()));
         }
+        backups_.name_work_files();
         // The journal may only last on disk after the names it lists.
-        if (used_)
+        if (used_) {
             for (const std::string& folder : folders) flush_folder(folder);
+            backups_.flush_folder();
+        }
         if (used_) {
             on_disk_ = OnDisk::Committed;
             write_or_refuse(SaveJournal::State::Committed);

@@ -5,7 +5,7 @@
 // be finished after a kill. From the moment the committed journal is on
 // disk the save is decided: the recovery completes it.
 
-#include "folder_lock.h"
+#include "save_backups.h"
 #include "save_journal.h"
 #include "save_plan.h"
 
@@ -15,7 +15,8 @@ namespace runtime {
 
 class SaveJournalSteps {
 public:
-    SaveJournalSteps(SavePlan& plan, std::string save_token) : plan_(plan), token_(std::move(save_token)) {}
+    SaveJournalSteps(SavePlan& plan, SaveBackups& backups, std::string save_token)
+        : plan_(plan), backups_(backups), token_(std::move(save_token)) {}
 
     // Gives every new content and backup its name and decides the save. A
     // failure leaves every file as it was and raises EInOutError.
@@ -44,6 +45,7 @@ private:
     void write_or_refuse(SaveJournal::State state);
 
     SavePlan& plan_;
+    SaveBackups& backups_;
     std::string token_;
     std::string work_folder_ = ".";
     bool used_ = false;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <set>
 
 namespace runtime {
@@ -58,7 +59,8 @@ void SaveReplacement::undo_before_any_rename(const EInOutError& failure, const P
 void SaveReplacement::rename_into_place() {
     for (PlannedFile& file : plan_) {
         if (file.in_place) continue;
-        if (file_calls::rename(file.staged.path().c_str(), file.target.path.c_str()) != 0) {
+        if (file_calls::rename_at(file.staged.folder(), file.staged.name().c_str(), AT_FDCWD, file.target.path.c_str()) !=
+            0) {
             const EInOutError failure(io_error_code_from_errno(errno));
             if (!any_renamed()) undo_before_any_rename(failure, nullptr);
             stop_between_replacements(failure);
@@ -73,11 +75,10 @@ void SaveReplacement::rename_into_place() {
 void SaveReplacement::place_backups() {
     for (PlannedFile& file : plan_) {
         if (!file.backup) continue;
-        if (const int error = SaveBackups::place(file)) {
+        if (const int error = backups_.place(file)) {
             keep_work_for_recovery(plan_);
             fail_after_replacement(EInOutError(io_error_code_from_errno(error)),
-                                   "сохранить резервную копию «" + ansi_to_utf8(SaveBackups::shown_path(*file.backup)) +
-                                       "»",
+                                   "сохранить резервную копию «" + ansi_to_utf8(backups_.path_of(*file.backup)) + "»",
                                    true);
         }
     }
@@ -108,11 +109,10 @@ void SaveReplacement::finish() {
         for (PlannedFile& file : plan_)
             if (file.rewrite) file.rewrite->close();
         std::set<std::string> folders;
-        for (const PlannedFile& file : plan_) {
+        for (const PlannedFile& file : plan_)
             if (file.renamed) folders.insert(file.target.folder);
-            if (file.backup) folders.insert(std::string(kBackupFolderName));
-        }
         for (const std::string& folder : folders) flush_folder(folder);
+        backups_.flush_folder();
     } catch (const EInOutError& failure) {
         // The journal stays: the next start or load sees the save through.
         if (journal_.used()) keep_work_for_recovery(plan_);

@@ -1,6 +1,5 @@
 #include "save_backups.h"
 
-#include "backups.h"
 #include "runtime/exceptions.h"
 #include "runtime/file_calls.h"
 #include "save_journal.h"
@@ -8,7 +7,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
 
 namespace runtime {
 
@@ -16,7 +14,7 @@ SaveBackups::~SaveBackups() {
     if (kept_) return;
     for (PlannedFile& file : plan_)
         if (file.backup && !file.backup->placed) file.backup->staged.discard();
-    if (made_folder_) ::rmdir(std::string(kBackupFolderName).c_str());
+    if (made_folder_) folder_.remove_if_empty(AT_FDCWD);
 }
 
 void SaveBackups::write() {
@@ -32,33 +30,46 @@ void SaveBackups::write() {
 }
 
 void SaveBackups::write_one(PlannedFile& file, std::size_t index) {
-    bool made = false;
-    if (const int error = make_backup_folder(made)) raise_io_error_from_errno(error);
-    made_folder_ = made_folder_ || made;
+    if (!any()) {
+        const int error = folder_.open_or_make(AT_FDCWD, ".", made_folder_);
+        if (error) raise_io_error_from_errno(error);
+    }
     const std::string& old_bytes = *file.old_bytes;
     PlannedBackup& backup = file.backup.emplace();
-    backup.name = backup_name_now(file.target.name);
+    backup.name = folder_.next_name(file.target.name);
     backup.size = old_bytes.size();
     backup.checksum = content_checksum(old_bytes);
-    const std::string path = path_in_folder(std::string(kBackupFolderName),
-                                            part_work_name(token_, static_cast<unsigned>(index + 1), WorkKind::Backup));
-    if (const int error = backup.staged.create(path, 0600)) raise_io_error_from_errno(error);
+    const std::string work = part_work_name(token_, static_cast<unsigned>(index + 1), WorkKind::Backup);
+    if (const int error = backup.staged.create_in(folder_.fd(), folder_.path(), work, 0600))
+        raise_io_error_from_errno(error);
     // Whoever may read the file may read its backup, and no one else.
     if (file_calls::fchmod(backup.staged.fd(), file.target.info.st_mode & 0777) != 0) raise_io_error_from_errno(errno);
     backup.staged.write_and_flush(old_bytes);
+    // Its age: later than any other backup of the file.
+    if (file_calls::set_modification_time(backup.staged.fd(), folder_.next_moment(file.target.name)) != 0)
+        raise_io_error_from_errno(errno);
 }
 
-int SaveBackups::place(PlannedFile& file) {
+void SaveBackups::name_work_files() {
+    for (PlannedFile& file : plan_) {
+        if (!file.backup) continue;
+        file.backup->staged.give_name();
+        file.backup->staged.close();
+    }
+}
+
+void SaveBackups::flush_folder() const {
+    if (any() && file_calls::fsync_folder(folder_.fd()) != 0) raise_io_error_from_errno(errno);
+}
+
+int SaveBackups::place(PlannedFile& file) const {
     PlannedBackup& backup = *file.backup;
-    remove_oldest_backups(file.target.name, kMostBackupsPerFile - 1);
-    if (file_calls::rename(backup.staged.path().c_str(), shown_path(backup).c_str()) != 0) return errno;
+    folder_.remove_oldest(file.target.name, kMostBackupsPerFile - 1);
+    if (file_calls::rename_at(folder_.fd(), backup.staged.name().c_str(), folder_.fd(), backup.name.c_str()) != 0)
+        return errno;
     backup.staged.placed();
     backup.placed = true;
     return 0;
-}
-
-std::string SaveBackups::shown_path(const PlannedBackup& backup) {
-    return path_in_folder(std::string(kBackupFolderName), backup.name);
 }
 
 }  // namespace runtime

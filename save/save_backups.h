@@ -1,10 +1,11 @@
 #pragma once
-// The backups of one save (backups.h): the run's first save of a file that
-// exists keeps the file as it was, written and flushed before anything is
-// replaced, and named in the backups folder after the files are in place.
-// A save that fails before it is decided leaves none, and no backups
-// folder that it made.
+// The backups of one save (backups.h): the run's first save that changes a
+// file that exists keeps the file as it was, written and flushed before
+// anything is replaced, and named in the backups folder after the files
+// are in place. A save that fails before it is decided leaves none, and no
+// backups folder that it made.
 
+#include "backups.h"
 #include "save_plan.h"
 
 #include <string>
@@ -20,19 +21,24 @@ public:
 
     // Step 2b. Raises EInOutError, its message saying that no file changed.
     void write();
+    // Step 3: the work files get their names. Raise EInOutError.
+    void name_work_files();
+    void flush_folder() const;
     // The save is decided: what it made stays, for it or for the recovery.
     void keep() noexcept { kept_ = true; }
 
     // After the renames: makes room for the file's backup and gives it its
     // name; 0 or the errno value of the failure.
-    static int place(PlannedFile& file);
-    static std::string shown_path(const PlannedBackup& backup);
+    int place(PlannedFile& file) const;
+    std::string path_of(const PlannedBackup& backup) const { return folder_.path_of(backup.name); }
+    bool any() const noexcept { return folder_.fd() >= 0; }
 
 private:
     void write_one(PlannedFile& file, std::size_t index);
 
     SavePlan& plan_;
     std::string token_;
+    BackupsFolder folder_;
     bool made_folder_ = false;
     bool kept_ = false;
 };

@@ -1,6 +1,7 @@
 #include "save_messages.h"
 
 #include "runtime/code_page.h"
+#include "runtime/exceptions.h"
 
 namespace runtime {
 
@@ -69,6 +70,20 @@ std::string unfinished_recovery_message(const std::string& failure, const std::v
             ". Пока оно не завершено, файлы не загружаются и не сохраняются; программа попробует снова при "
             "следующем запуске, загрузке или сохранении.";
     return text;
+}
+
+std::string unchecked_recovery_message(const std::string& failure, const std::string& path) {
+    return failure + "\nНе удалось проверить «" + ansi_to_utf8(path) +
+           "», где может ждать прерванное сохранение: ничего не завершено и не удалено. Пока это так, файлы не "
+           "загружаются и не сохраняются; программа попробует снова при следующем запуске, загрузке или сохранении.";
+}
+
+std::string lost_backups_message(const std::vector<std::string>& backups) {
+    const bool one = backups.size() == 1;
+    return io_error_message(2) + "\nПрерванное сохранение завершено, но " +
+           (one ? "его резервной копии " : "его резервных копий ") + quoted_file_list(backups) +
+           " нет: папку резервных копий удалили или заменили, и прежнее содержимое " + (one ? "этого файла" : "этих файлов") +
+           " не сохранилось. Файлы сохранены полностью, работу можно продолжать.";
 }
 
 std::string abandon_failed_message(const std::string& failure) {

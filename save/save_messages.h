@@ -52,6 +52,14 @@ std::string abandon_failed_message(const std::string& failure);
 // Another program's save holds the folder.
 std::string folder_busy_message(const std::string& failure);
 
+// The recovery could not look at what it needs (path: the state folder,
+// the backups folder or a journal) and did nothing.
+std::string unchecked_recovery_message(const std::string& failure, const std::string& path);
+
+// The recovery completed an interrupted save, but the backups it was to
+// keep (their paths) are not there: their folder was removed or replaced.
+std::string lost_backups_message(const std::vector<std::string>& backups);
+
 // A journal found at path (".save-in-progress", or one in the state folder)
 // that no interrupted save of this folder wrote: nothing was done by it.
 std::string foreign_journal_message(const std::string& path);

@@ -36,7 +36,7 @@ void fail_where_tests_ask(const std::vector<TSaveTransaction::File>& files) {
 void commit_plan(SavePlan& plan, const std::vector<TSaveTransaction::File>& files) {
     const std::string token = new_save_token();
     SaveBackups backups(plan, token);
-    SaveJournalSteps journal(plan, token);
+    SaveJournalSteps journal(plan, backups, token);
     write_new_contents(plan, token);
     fail_where_tests_ask(files);
     if (plan.empty()) return;

@@ -2,6 +2,7 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/file_calls.h"
+#include "runtime/file_descriptor.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -37,9 +38,14 @@ std::string state_folder_of(const FolderIdentity& folder) {
     return base + "/" + kSuiteName + "/" + std::to_string(folder.device) + "-" + std::to_string(folder.inode);
 }
 
-bool state_folder_exists(const std::string& path) {
+int look_at_state_folder(const std::string& path) {
     struct stat info {};
-    return !path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (path.empty()) return ENOENT;
+    // A suite folder this user cannot reach holds no save of this user's.
+    if (::lstat(folder_of(path).c_str(), &info) != 0)
+        return errno == EACCES || errno == ENOTDIR ? ENOENT : errno;
+    if (::lstat(path.c_str(), &info) != 0) return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
 int make_state_folder(const std::string& path) {
@@ -49,7 +55,7 @@ int make_state_folder(const std::string& path) {
         if (file_calls::make_folder(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
         if (slash == std::string::npos) break;
     }
-    return state_folder_exists(path) ? 0 : ENOTDIR;
+    return look_at_state_folder(path);
 }
 
 }  // namespace runtime

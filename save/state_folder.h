@@ -23,8 +23,11 @@ FolderIdentity working_folder_identity();
 // folder (neither XDG_STATE_HOME nor HOME is an absolute path).
 std::string state_folder_of(const FolderIdentity& folder);
 
-// Whether the state folder is there, a real folder (no symbolic link).
-bool state_folder_exists(const std::string& path);
+// Whether the state folder is there: 0 when it is a real folder (no
+// symbolic link), ENOENT when there is none (or no path, or the suite's
+// folder above it is one this user cannot reach), or the errno value of
+// the failure to tell (ENOTDIR: something else is there).
+int look_at_state_folder(const std::string& path);
 
 // Makes the state folder and the folders above it, for the user alone;
 // 0 or the errno value of the failure.

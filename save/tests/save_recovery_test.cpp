@@ -5,6 +5,7 @@
 #include "save/save_journal.h"
 #include "save/save_messages.h"
 #include "save/save_transaction.h"
+#include "journal_fixtures.h"
 #include "system_fixtures.h"
 #include "test_support/working_folder.h"
 
@@ -25,20 +26,10 @@ using test_support::write_file;
 
 namespace {
 
-constexpr const char* kSave = "7-00000000000000a1";
-
-std::string work(const std::string& part) { return std::string(".save-in-progress.") + kSave + "." + part; }
-
-SaveJournal::Entry entry(SaveJournal::Road road, unsigned part, const std::string& content, const std::string& name) {
-    return {road, part, content.size(), runtime::content_checksum(content), name};
-}
-
-// A journal bound to the working folder and written by save kSave.
-SaveJournal journal_here(SaveJournal::State state, std::vector<SaveJournal::Entry> entries) {
-    struct stat folder {};
-    ::stat(".", &folder);
-    return {folder.st_dev, folder.st_ino, kSave, state, std::move(entries)};
-}
+constexpr const char* kSave = runtime_tests::kJournalSave;
+using runtime_tests::entry;
+using runtime_tests::journal_here;
+using runtime_tests::work;
 
 TEST(SaveRecovery, CompletesADecidedSaveAndUndoesAnUndecidedOne) {
     using Road = SaveJournal::Road;
@@ -269,6 +260,79 @@ TEST(SaveRecovery, AJournalThatCannotBeReadIsNamed) {
         },
         true);
     EXPECT_EQ(outcome.said, "File access denied\n" + runtime::foreign_journal_message(".save-in-progress"));
+}
+
+}  // namespace
+
+namespace {
+
+// A decided save of a.prf and b.prf, killed after a.prf was replaced, both
+// backed up by it; then the user removed ".backup". The recovery completes
+// the save, names the backups that are lost, and is done with it.
+TEST(SaveRecovery, ARemovedBackupsFolderLosesTheBackupsButNotTheSave) {
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "new a");
+    write_file("b.prf", "old b");
+    write_file(work("2"), "new b");
+    write_file(".save-in-progress",
+               runtime::journal_text(journal_here(
+                   Committed, {entry(Rename, 1, "new a", "a.prf"), entry(Backup, 1, "old a", "a.prf.20240131-235959"),
+                               entry(Rename, 2, "new b", "b.prf"), entry(Backup, 2, "old b", "b.prf.20240131-235959")})));
+    const std::string message = failure_of(runtime::finish_interrupted_saves);
+    EXPECT_NE(message.find("«.backup/a.prf.20240131-235959»"), std::string::npos) << message;
+    EXPECT_NE(message.find("«.backup/b.prf.20240131-235959»"), std::string::npos) << message;
+    EXPECT_EQ(read_file("a.prf"), "new a");
+    EXPECT_EQ(read_file("b.prf"), "new b");
+    EXPECT_EQ(list_folder(), "a.prf b.prf");
+    EXPECT_EQ(failure_of(runtime::finish_interrupted_saves), "") << "said once";
+    EXPECT_EQ(failure_of([] { runtime::replace_file("a.prf", "newer a"); }), "");
+}
+
+// The state folder of a save into a folder that takes no new files cannot
+// be looked at this time (its parent lets nobody through): the recovery
+// finishes nothing, removes nothing, says so, and the next start completes
+// the save.
+TEST(SaveRecovery, AStateFolderThatCannotBeLookedAtIsLeftForTheNextStart) {
+    if (!runtime_tests::can_drop_privileges()) GTEST_SKIP() << "needs root to run a child as another user";
+    test_support::WorkingFolder folder;
+    runtime_tests::NobodysStateHome state_home;
+    ::chmod(".", 0755);
+    write_file("a.prf", "old a");
+    runtime_tests::give_to_nobody("a.prf");
+    ::mkdir(".backup", 0755);
+    runtime_tests::give_to_nobody(".backup");
+    write_file(".backup/" + work("1.backup"), "old a");
+    const struct stat here = runtime_tests::info_of(".");
+    const std::string suite = state_home.path() + "/rpg-content-tools";
+    const std::string state = suite + "/" + std::to_string(here.st_dev) + "-" + std::to_string(here.st_ino);
+    fs::create_directories(state);
+    write_file(state + "/" + work("1.copy"), "new a");
+    write_file(state + "/.save-in-progress",
+               runtime::journal_text(journal_here(Committed, {entry(InPlace, 1, "new a", "a.prf"),
+                                                              entry(Backup, 1, "old a", "a.prf.20240131-235959")})));
+    for (const std::string& path : {suite, state, state + "/.save-in-progress", state + "/" + work("1.copy")})
+        runtime_tests::give_to_nobody(path);
+    const auto start_as_nobody = [&] {
+        return runtime_tests::run_in_child(
+                   [&] {
+                       state_home.use();
+                       runtime_tests::child_say(failure_of(runtime::finish_interrupted_saves));
+                       return 0;
+                   },
+                   true)
+            .said;
+    };
+
+    ::chmod(suite.c_str(), 0600);
+    EXPECT_NE(start_as_nobody(), "");
+    EXPECT_EQ(read_file("a.prf"), "old a");
+    EXPECT_EQ(read_file(".backup/" + work("1.backup")), "old a") << "the save's backup is kept";
+
+    ::chmod(suite.c_str(), 0700);
+    EXPECT_EQ(start_as_nobody(), "");
+    EXPECT_EQ(read_file("a.prf"), "new a");
+    EXPECT_EQ(read_file(".backup/a.prf.20240131-235959"), "old a");
+    EXPECT_EQ(list_folder(), "a.prf");
 }
 
 }  // namespace
