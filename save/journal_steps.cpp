@@ -63,26 +63,36 @@ void SaveJournalSteps::make_recovery_copies() {
 }
 
 SaveJournal SaveJournalSteps::journal(SaveJournal::State state) const {
-    const FolderIdentity folder = working_folder_identity();
+    FolderIdentity folder = working_folder_identity();
     SaveJournal written;
     written.folder_device = folder.device;
     written.folder_inode = folder.inode;
+    written.folder_path = std::move(folder.path);
     written.save = token_;
     written.state = state;
     for (std::size_t i = 0; i < plan_.size(); ++i) {
         const PlannedFile& file = plan_[i];
         const auto part = static_cast<unsigned>(i + 1);
-        written.entries.push_back({file.in_place ? SaveJournal::Road::InPlace : SaveJournal::Road::Rename, part,
-                                   file.content->size(), content_checksum(*file.content), file.target.name});
+        SaveJournal::Entry& entry = written.entries.emplace_back();
+        entry.road = file.in_place ? SaveJournal::Road::InPlace : SaveJournal::Road::Rename;
+        entry.part = part;
+        entry.size = file.content->size();
+        entry.checksum = content_checksum(*file.content);
+        entry.name = file.target.name;
+        if (file.old_bytes)
+            entry.found = SaveJournal::FoundFile{static_cast<std::uint64_t>(file.target.info.st_dev),
+                                                 static_cast<std::uint64_t>(file.target.info.st_ino),
+                                                 file.old_bytes->size(), content_checksum(*file.old_bytes)};
         if (file.backup)
             written.entries.push_back(
-                {SaveJournal::Road::Backup, part, file.backup->size, file.backup->checksum, file.backup->name});
+                {SaveJournal::Road::Backup, part, file.backup->size, file.backup->checksum, file.backup->name, {}});
     }
     return written;
 }
 
 void SaveJournalSteps::write_or_refuse(SaveJournal::State state) {
-    if (write_journal(journal(state), work_folder_, true)) return;
+    bool placed = false;
+    if (write_journal(journal(state), work_folder_, placed) == JournalWrite::Written) return;
     const int code = io_error_code_from_errno(EACCES);
     throw EInOutError(code, no_room_for_journal_message(io_error_message(code), names_of(plan_),
                                                         work_folder_ == "." ? "" : work_folder_));

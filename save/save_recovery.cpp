@@ -70,18 +70,43 @@ public:
           backups_(backups) {}
 
     void run(const FolderIdentity& folder) {
-        if (journal_.folder_device != folder.device || journal_.folder_inode != folder.inode) throw ERefused(refusal_);
+        if (!bound_to(folder)) throw ERefused(refusal_);
         // Everything is checked before anything is touched.
         try {
             for (const auto& entry : journal_.entries) entries_.push_back(check(entry));
         } catch (const EInOutError& failure) {
             throw EInOutError(failure.error_code(), unchecked_recovery_message(failure.what(), journal_path_));
         }
+        std::set<std::string> targets;
+        for (const CheckedEntry& checked : entries_)
+            if (checked.entry->road != Road::Backup && !targets.insert(checked.target).second) throw ERefused(refusal_);
         if (journal_.state == SaveJournal::State::Committed) complete();
         else undo();
     }
 
 private:
+    // An earlier build's journal names the folder by device and inode
+    // alone, which a new folder may get when another is removed: only the
+    // one in the folder itself is the folder's.
+    bool bound_to(const FolderIdentity& folder) const {
+        if (journal_.folder_device != folder.device || journal_.folder_inode != folder.inode) return false;
+        if (journal_.version == SaveJournal::kVersion) return journal_.folder_path == folder.path;
+        return work_folder_ == ".";
+    }
+
+    // Whether the target is the file the save found there (an earlier
+    // build's journal does not say).
+    bool is_found_file(const SaveTarget& target, const SaveJournal::Entry& entry, bool same_bytes_too) const {
+        if (journal_.version != SaveJournal::kVersion) return true;
+        if (!entry.found) return !target.exists;
+        if (!target.exists || static_cast<std::uint64_t>(target.info.st_dev) != entry.found->device ||
+            static_cast<std::uint64_t>(target.info.st_ino) != entry.found->inode)
+            return false;
+        if (!same_bytes_too) return true;
+        const auto bytes = regular_file_bytes(AT_FDCWD, target.path, refusal_);
+        return bytes && bytes->size() == entry.found->size && content_checksum(*bytes) == entry.found->checksum;
+    }
+
     std::string work_name(const SaveJournal::Entry& entry) const {
         switch (entry.road) {
         case Road::Rename: return part_work_name(journal_.save, entry.part, WorkKind::NewContent);
@@ -99,13 +124,16 @@ private:
         checked.target = target.path;
         checked.work = path_in_folder(entry.road == Road::Rename ? target.folder : work_folder_, work_name(entry));
         checked.work_bytes = regular_file_bytes(AT_FDCWD, checked.work, refusal_);
+        // A file rewritten in place stays the file the save found, whatever
+        // bytes a kill left in it; one still to be renamed over is that file.
+        if (entry.road == Road::InPlace && !is_found_file(target, entry, false)) throw ERefused(refusal_);
+        const bool waiting = checked.work_bytes && entry.road == Road::Rename;
+        if (waiting && !is_found_file(target, entry, true)) throw ERefused(refusal_);
         if (journal_.state == SaveJournal::State::Prepared) return checked;
         // A decided save's work must be the content it names; a file with
         // no work left must hold it.
         if (checked.work_bytes && !is_content(checked.work_bytes, entry)) throw ERefused(refusal_);
-        checked.done = entry.road == Road::InPlace || !checked.work_bytes
-                           ? is_content(regular_file_bytes(AT_FDCWD, checked.target, refusal_), entry)
-                           : false;
+        checked.done = !waiting && is_content(regular_file_bytes(AT_FDCWD, checked.target, refusal_), entry);
         if (!checked.done && !checked.work_bytes) throw ERefused(refusal_);
         return checked;
     }

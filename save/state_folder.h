@@ -14,6 +14,7 @@ namespace runtime {
 struct FolderIdentity {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    std::string path;  // absolute, without symbolic links
 };
 
 // The working folder's; raises EInOutError.

@@ -18,7 +18,8 @@ std::string work(const std::string& part);
 runtime::SaveJournal::Entry entry(runtime::SaveJournal::Road road, unsigned part, const std::string& content,
                                   const std::string& name);
 
-// A journal of save kJournalSave bound to the working folder as it is now.
+// A journal of save kJournalSave bound to the working folder as it is now,
+// and to each file it replaces as it is now (unless the entry says).
 runtime::SaveJournal journal_here(runtime::SaveJournal::State state, std::vector<runtime::SaveJournal::Entry> entries);
 
 }  // namespace runtime_tests

@@ -7,11 +7,15 @@
 #include "save/save_transaction.h"
 #include "journal_fixtures.h"
 #include "system_fixtures.h"
+#include "test_support/save_faults.h"
 #include "test_support/working_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,11 +62,11 @@ TEST(SaveRecovery, CompletesADecidedSaveAndUndoesAnUndecidedOne) {
     ::mkdir("elsewhere", 0755);
     ::symlink("elsewhere/far.prf", "far.prf");
     write_file("elsewhere/" + work("1"), "never decided");
-    write_file(".backup/" + work("2.backup"), "never decided");
+    write_file(".backup/" + work("1.backup"), "never decided");
     write_file(".save-in-progress",
                runtime::journal_text(journal_here(SaveJournal::State::Prepared,
                                                   {entry(Road::Rename, 1, "x", "far.prf"),
-                                                   entry(Road::Backup, 2, "x", "far.prf.20240131-235959")})));
+                                                   entry(Road::Backup, 1, "x", "far.prf.20240131-235959")})));
     runtime::finish_interrupted_saves();
     EXPECT_EQ(list_folder(), "a.prf b.prf c.prf elsewhere far.prf");
     EXPECT_TRUE(fs::is_empty("elsewhere"));
@@ -211,6 +215,47 @@ const HostileJournal kHostileJournals[] = {
          write_file(work("1"), "x");
          journal_is(Committed, {entry(Rename, 1, "x", "items_file.prf"), entry(Rename, 1, "x", "quest_tip.prf")});
      }},
+    {"a file to be replaced that is not the file the save found",
+     [] {
+         write_file(work("1"), "taken over");
+         SaveJournal journal = journal_here(Committed, {entry(Rename, 1, "taken over", "items_file.prf")});
+         journal.entries[0].found->checksum ^= 1;  // the user's items are not what that save found
+         journal_is(runtime::journal_text(journal));
+     }},
+    {"a file to be created that is there",
+     [] {
+         write_file(work("1"), "taken over");
+         SaveJournal journal = journal_here(Committed, {entry(Rename, 1, "taken over", "items_file.prf")});
+         journal.entries[0].found.reset();
+         journal_is(runtime::journal_text(journal));
+     }},
+    {"a file to be rewritten in place that is another file",
+     [] {
+         write_file(work("1.copy"), "taken over");
+         SaveJournal journal = journal_here(Committed, {entry(InPlace, 1, "taken over", "items_file.prf")});
+         ++journal.entries[0].found->inode;
+         journal_is(runtime::journal_text(journal));
+     }},
+    {"another folder's journal of this folder's device and inode",
+     [] {
+         write_file(work("1"), "taken over");
+         SaveJournal journal = journal_here(Committed, {entry(Rename, 1, "taken over", "items_file.prf")});
+         journal.folder_path += "-removed";
+         journal_is(runtime::journal_text(journal));
+     }},
+    {"one file named twice",
+     [] {
+         write_file(work("1"), "first");
+         write_file(work("2"), "second");
+         journal_is(Committed, {entry(Rename, 1, "first", "items_file.prf"), entry(Rename, 2, "second", "items_file.prf")});
+     }},
+    {"one file under two names",
+     [] {
+         ::symlink("items_file.prf", "items link.prf");
+         write_file(work("1"), "first");
+         write_file(work("2"), "second");
+         journal_is(Committed, {entry(Rename, 1, "first", "items_file.prf"), entry(Rename, 2, "second", "items link.prf")});
+     }},
 };
 
 TEST(SaveRecovery, AJournalThisFoldersSavesDidNotWriteTouchesNothing) {
@@ -332,6 +377,107 @@ TEST(SaveRecovery, AStateFolderThatCannotBeLookedAtIsLeftForTheNextStart) {
     EXPECT_EQ(start_as_nobody(), "");
     EXPECT_EQ(read_file("a.prf"), "new a");
     EXPECT_EQ(read_file(".backup/a.prf.20240131-235959"), "old a");
+    EXPECT_EQ(list_folder(), "a.prf");
+}
+
+}  // namespace
+
+namespace {
+
+// XDG_STATE_HOME a fresh folder for the test, as it was before at the end.
+class StateHome {
+public:
+    StateHome() {
+        if (const char* was = std::getenv("XDG_STATE_HOME")) previous_ = was;
+        std::string pattern = (fs::temp_directory_path() / "state-home-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a state home");
+        path_ = pattern;
+        ::setenv("XDG_STATE_HOME", path_.c_str(), 1);
+    }
+    ~StateHome() {
+        if (previous_) ::setenv("XDG_STATE_HOME", previous_->c_str(), 1);
+        else ::unsetenv("XDG_STATE_HOME");
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    // The state folder of the working folder, made.
+    std::string state_folder() const {
+        struct stat here {};
+        ::stat(".", &here);
+        const std::string folder =
+            path_ + "/rpg-content-tools/" + std::to_string(here.st_dev) + "-" + std::to_string(here.st_ino);
+        fs::create_directories(folder);
+        ::chmod((path_ + "/rpg-content-tools").c_str(), 0700);
+        ::chmod(folder.c_str(), 0700);
+        return folder;
+    }
+
+private:
+    std::string path_;
+    std::optional<std::string> previous_;
+};
+
+std::string hex_checksum(const std::string& content) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(runtime::content_checksum(content)));
+    return text;
+}
+
+// A folder removed, and a new one that got its device and inode: the
+// state journal its saves left is no journal of the new folder's.
+TEST(SaveRecovery, AStateJournalOfAFolderThatHadThisFoldersIdentityTouchesNothing) {
+    const struct {
+        const char* what;
+        std::function<std::string()> journal;  // the text, bound to the working folder's device and inode
+    } cases[] = {
+        {"a journal of the folder that had this one's device and inode",
+         [] {
+             SaveJournal journal = journal_here(Committed, {entry(InPlace, 1, "the old quests\r\n", "quest_attr.prf")});
+             journal.folder_path = "/home/user/removed-game";
+             return runtime::journal_text(journal);
+         }},
+        {"an earlier build's journal, bound by device and inode alone",
+         [] {
+             const struct stat folder = runtime_tests::info_of(".");
+             return "save journal 2\nfolder " + std::to_string(folder.st_dev) + " " + std::to_string(folder.st_ino) +
+                    "\nsave " + kSave + "\ncommitted\nin-place 1 16 " + hex_checksum("the old quests\r\n") +
+                    " 14:quest_attr.prf\nend\n";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::WorkingFolder folder;
+        StateHome state_home;
+        write_file("quest_attr.prf", "the user's quests\r\n");
+        const std::string state = state_home.state_folder();
+        write_file(state + "/" + work("1.copy"), "the old quests\r\n");
+        write_file(state + "/.save-in-progress", c.journal());
+        const auto before = tree(state);
+        const auto files = test_support::folder_contents();
+        EXPECT_EQ(failure_of(runtime::finish_interrupted_saves),
+                  runtime::foreign_journal_message(state + "/.save-in-progress"));
+        EXPECT_EQ(test_support::folder_contents(), files);
+        EXPECT_EQ(read_file("quest_attr.prf"), "the user's quests\r\n");
+        EXPECT_EQ(tree(state), before);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A journal an earlier build left in the content folder itself is the
+// folder's: its save is completed.
+TEST(SaveRecovery, CompletesASaveOfAnEarlierBuildInTheContentFolder) {
+    test_support::WorkingFolder folder;
+    write_file("a.prf", "old a");
+    write_file(work("1"), "new a");
+    const struct stat here = runtime_tests::info_of(".");
+    write_file(".save-in-progress", "save journal 2\nfolder " + std::to_string(here.st_dev) + " " +
+                                        std::to_string(here.st_ino) + "\nsave " + kSave + "\ncommitted\nrename 1 5 " +
+                                        hex_checksum("new a") + " 5:a.prf\nend\n");
+    EXPECT_EQ(failure_of(runtime::finish_interrupted_saves), "");
+    EXPECT_EQ(read_file("a.prf"), "new a");
     EXPECT_EQ(list_folder(), "a.prf");
 }
 
