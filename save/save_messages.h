@@ -60,6 +60,10 @@ std::string unchecked_recovery_message(const std::string& failure, const std::st
 // keep (their paths) are not there: their folder was removed or replaced.
 std::string lost_backups_message(const std::vector<std::string>& backups);
 
+// A state folder (or the suite's folder above it) that another user owns,
+// that others may write, or that is a link: nothing in it is trusted.
+std::string untrusted_state_folder_message(const std::string& path);
+
 // A journal found at path (".save-in-progress", or one in the state folder)
 // that no interrupted save of this folder wrote: nothing was done by it.
 std::string foreign_journal_message(const std::string& path);

@@ -280,8 +280,12 @@ void recover_interrupted_save(const FolderLock&) {
     // try: nothing is finished and nothing is cleared without it.
     std::vector<std::string> work_folders{"."};
     const std::string state = state_folder_of(folder);
-    if (const int error = look_at_state_folder(state); error == 0) work_folders.push_back(state);
-    else if (error != ENOENT) raise_unchecked(error, state);
+    switch (const StateFolderLook look = look_at_state_folder(state); look.is) {
+    case StateFolderLook::Is::Absent: break;
+    case StateFolderLook::Is::Trusted: work_folders.push_back(state); break;
+    case StateFolderLook::Is::Untrusted: refuse_untrusted_state_folder(look);
+    case StateFolderLook::Is::Unknown: raise_unchecked(look.error, state);
+    }
     BackupsFolder backups;
     if (const int error = backups.open(AT_FDCWD, "."); error != 0 && error != ENOENT && error != EACCES)
         raise_unchecked(error, std::string(kBackupFolderName));

@@ -3,6 +3,7 @@
 #include "runtime/exceptions.h"
 #include "runtime/file_calls.h"
 #include "runtime/file_descriptor.h"
+#include "save_messages.h"
 
 #include <cerrno>
 #include <climits>
@@ -44,14 +45,30 @@ std::string state_folder_of(const FolderIdentity& folder) {
     return base + "/" + kSuiteName + "/" + std::to_string(folder.device) + "-" + std::to_string(folder.inode);
 }
 
-int look_at_state_folder(const std::string& path) {
+namespace {
+
+bool only_this_user_may_change(const struct stat& info) {
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+StateFolderLook untrusted(const std::string& folder) { return {StateFolderLook::Is::Untrusted, folder, 0}; }
+StateFolderLook unknown(int error) { return {StateFolderLook::Is::Unknown, {}, error}; }
+
+}  // namespace
+
+StateFolderLook look_at_state_folder(const std::string& path) {
+    if (path.empty()) return {};
     struct stat info {};
-    if (path.empty()) return ENOENT;
-    // A suite folder this user cannot reach holds no save of this user's.
-    if (::lstat(folder_of(path).c_str(), &info) != 0)
-        return errno == EACCES || errno == ENOTDIR ? ENOENT : errno;
-    if (::lstat(path.c_str(), &info) != 0) return errno;
-    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    const std::string suite = folder_of(path);
+    if (::lstat(suite.c_str(), &info) != 0) {
+        // A suite folder this user cannot reach holds no save of this user's.
+        if (errno == ENOENT || errno == EACCES || errno == ENOTDIR) return {};
+        return unknown(errno);
+    }
+    if (!only_this_user_may_change(info)) return untrusted(suite);
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? StateFolderLook{} : unknown(errno);
+    if (!only_this_user_may_change(info)) return untrusted(path);
+    return {StateFolderLook::Is::Trusted, path, 0};
 }
 
 int make_state_folder(const std::string& path) {
@@ -61,7 +78,18 @@ int make_state_folder(const std::string& path) {
         if (file_calls::make_folder(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
         if (slash == std::string::npos) break;
     }
-    return look_at_state_folder(path);
+    const StateFolderLook look = look_at_state_folder(path);
+    switch (look.is) {
+    case StateFolderLook::Is::Trusted: return 0;
+    case StateFolderLook::Is::Untrusted: refuse_untrusted_state_folder(look);
+    case StateFolderLook::Is::Unknown: return look.error;
+    case StateFolderLook::Is::Absent: break;
+    }
+    return EACCES;
+}
+
+void refuse_untrusted_state_folder(const StateFolderLook& look) {
+    throw ERefused(untrusted_state_folder_message(look.folder));
 }
 
 }  // namespace runtime

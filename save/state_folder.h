@@ -24,14 +24,29 @@ FolderIdentity working_folder_identity();
 // folder (neither XDG_STATE_HOME nor HOME is an absolute path).
 std::string state_folder_of(const FolderIdentity& folder);
 
-// Whether the state folder is there: 0 when it is a real folder (no
-// symbolic link), ENOENT when there is none (or no path, or the suite's
-// folder above it is one this user cannot reach), or the errno value of
-// the failure to tell (ENOTDIR: something else is there).
-int look_at_state_folder(const std::string& path);
+// What the state folder of a content folder is now. Only a folder that
+// this user alone may change is trusted: the state folder and the suite's
+// folder above it must be real folders (no symbolic links) that the
+// effective user owns and that neither group nor others may write.
+struct StateFolderLook {
+    enum class Is {
+        Absent,     // none (or no path, or a suite folder this user cannot reach)
+        Trusted,
+        Untrusted,  // `folder` names the one at fault
+        Unknown,    // it could not be looked at now: `error` is the errno value
+    };
+    Is is = Is::Absent;
+    std::string folder;
+    int error = 0;
+};
+StateFolderLook look_at_state_folder(const std::string& path);
 
 // Makes the state folder and the folders above it, for the user alone;
-// 0 or the errno value of the failure.
+// 0 or the errno value of the failure. One that is there but not trusted
+// raises ERefused (untrusted_state_folder_message).
 int make_state_folder(const std::string& path);
+
+// Raises ERefused with the message naming the folder at fault.
+[[noreturn]] void refuse_untrusted_state_folder(const StateFolderLook& look);
 
 }  // namespace runtime

@@ -2,6 +2,7 @@
 // of this folder left, and does nothing by any other journal.
 
 #include "runtime/exceptions.h"
+#include "runtime/file_descriptor.h"
 #include "save/save_journal.h"
 #include "save/save_messages.h"
 #include "save/save_transaction.h"
@@ -34,6 +35,7 @@ constexpr const char* kSave = runtime_tests::kJournalSave;
 using runtime_tests::entry;
 using runtime_tests::journal_here;
 using runtime_tests::work;
+using runtime::folder_of;
 
 TEST(SaveRecovery, CompletesADecidedSaveAndUndoesAnUndecidedOne) {
     using Road = SaveJournal::Road;
@@ -479,6 +481,59 @@ TEST(SaveRecovery, CompletesASaveOfAnEarlierBuildInTheContentFolder) {
     EXPECT_EQ(failure_of(runtime::finish_interrupted_saves), "");
     EXPECT_EQ(read_file("a.prf"), "new a");
     EXPECT_EQ(list_folder(), "a.prf");
+}
+
+}  // namespace
+
+namespace {
+
+// A state folder that another user owns, that others may write, or that
+// is a link, as is the suite's folder above it: a journal planted there
+// touches nothing, and every start, load and save says which folder it is.
+TEST(SaveRecovery, AStateFolderOfAnotherUserOrOpenToOthersIsNotTrusted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+    const struct {
+        const char* what;
+        std::function<void(const std::string& suite, const std::string& state)> make_untrusted;
+        bool names_the_suite_folder;
+    } cases[] = {
+        {"the state folder is another user's", [](auto&, auto& state) { runtime_tests::give_to_nobody(state); }, false},
+        {"others may write the state folder", [](auto&, auto& state) { ::chmod(state.c_str(), 0777); }, false},
+        {"its group may write the state folder", [](auto&, auto& state) { ::chmod(state.c_str(), 0770); }, false},
+        {"the suite's folder is another user's", [](auto& suite, auto&) { runtime_tests::give_to_nobody(suite); }, true},
+        {"others may write the suite's folder", [](auto& suite, auto&) { ::chmod(suite.c_str(), 01777); }, true},
+        {"the state folder is a link",
+         [](auto&, auto& state) {
+             fs::rename(state, state + ".real");
+             ::symlink((state + ".real").c_str(), state.c_str());
+         },
+         false},
+        {"the suite's folder is a link",
+         [](auto& suite, auto&) {
+             fs::rename(suite, suite + ".real");
+             ::symlink((suite + ".real").c_str(), suite.c_str());
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test_support::WorkingFolder folder;
+        StateHome state_home;
+        write_file("items_file.prf", kOldItems);
+        const std::string state = state_home.state_folder();
+        const std::string suite = folder_of(state);
+        write_file(state + "/" + work("1.copy"), "planted items\r\n");
+        write_file(state + "/.save-in-progress", runtime::journal_text(journal_here(
+                                                     Committed, {entry(InPlace, 1, "planted items\r\n", "items_file.prf")})));
+        c.make_untrusted(suite, state);
+        const auto before = tree(folder_of(suite));
+        const auto files = test_support::folder_contents();
+        const std::string expected = runtime::untrusted_state_folder_message(c.names_the_suite_folder ? suite : state);
+        EXPECT_EQ(failure_of(runtime::finish_interrupted_saves), expected);
+        EXPECT_EQ(failure_of([] { runtime::replace_file("items_file.prf", "new items\r\n"); }), expected);
+        EXPECT_EQ(test_support::folder_contents(), files);
+        EXPECT_EQ(tree(folder_of(suite)), before);
+    }
 }
 
 }  // namespace
