@@ -78,7 +78,6 @@ private:
 };
 
 std::optional<SaveJournal::FoundFile> parse_found_file(JournalParser& parser) {
-    SaveJournal::FoundFile found;
     const auto device = parser.number<std::uint64_t>();
     if (!device || !parser.take(":")) return std::nullopt;
     const auto inode = parser.number<std::uint64_t>();
