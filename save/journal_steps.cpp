@@ -90,9 +90,22 @@ SaveJournal SaveJournalSteps::journal(SaveJournal::State state) const {
     return written;
 }
 
+// What is on disk follows the journal's rename, which may have happened
+// before a failure (of the folder's flush) or not at all.
 void SaveJournalSteps::write_or_refuse(SaveJournal::State state) {
     bool placed = false;
-    if (write_journal(journal(state), work_folder_, placed) == JournalWrite::Written) return;
+    const OnDisk written = state == SaveJournal::State::Committed ? OnDisk::Committed : OnDisk::Prepared;
+    JournalWrite result{};
+    try {
+        result = write_journal(journal(state), work_folder_, placed);
+    } catch (const EInOutError&) {
+        if (placed) on_disk_ = written;
+        throw;
+    }
+    if (result == JournalWrite::Written) {
+        on_disk_ = written;
+        return;
+    }
     const int code = io_error_code_from_errno(EACCES);
     throw EInOutError(code, no_room_for_journal_message(io_error_message(code), names_of(plan_),
                                                         work_folder_ == "." ? "" : work_folder_));
@@ -105,10 +118,7 @@ void SaveJournalSteps::decide() {
             choose_work_folder();
             make_recovery_copies();
         }
-        if (used_ && wants_prepared()) {
-            on_disk_ = OnDisk::Prepared;
-            write_or_refuse(SaveJournal::State::Prepared);
-        }
+        if (used_ && wants_prepared()) write_or_refuse(SaveJournal::State::Prepared);
         std::set<std::string> folders;
         for (PlannedFile& file : plan_) {
             if (!file.staged_made) continue;
@@ -122,10 +132,7 @@ void SaveJournalSteps::decide() {
             for (const std::string& folder : folders) flush_folder(folder);
             backups_.flush_folder();
         }
-        if (used_) {
-            on_disk_ = OnDisk::Committed;
-            write_or_refuse(SaveJournal::State::Committed);
-        }
+        if (used_) write_or_refuse(SaveJournal::State::Committed);
     } catch (const EInOutError& failure) {
         if (abandon()) throw;
         throw EInOutError(failure.error_code(), abandon_failed_message(failure.what()));
@@ -137,14 +144,16 @@ std::string SaveJournalSteps::journal_path() const {
 }
 
 bool SaveJournalSteps::abandon() {
-    const OnDisk was = on_disk_;
-    if (was == OnDisk::None) return true;
+    if (on_disk_ == OnDisk::None) return true;
     if (file_calls::unlink(journal_path().c_str()) == 0 || errno == ENOENT) {
         on_disk_ = OnDisk::None;
         return true;
     }
-    if (was == OnDisk::Committed) keep_work_for_recovery(plan_);
-    return was != OnDisk::Committed;
+    // A prepared journal that stays is undone by the next start, as the
+    // work it names.
+    if (on_disk_ != OnDisk::Committed) return true;
+    keep_work_for_recovery(plan_);
+    return false;
 }
 
 int SaveJournalSteps::remove() const {

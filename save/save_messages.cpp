@@ -74,8 +74,9 @@ std::string unfinished_recovery_message(const std::string& failure, const std::v
 
 std::string unchecked_recovery_message(const std::string& failure, const std::string& path) {
     return failure + "\nНе удалось проверить «" + ansi_to_utf8(path) +
-           "», где может ждать прерванное сохранение: ничего не завершено и не удалено. Пока это так, файлы не "
-           "загружаются и не сохраняются; программа попробует снова при следующем запуске, загрузке или сохранении.";
+           "», где может ждать прерванное сохранение: ничего не завершено и не удалено. Ни один файл не изменён. Пока "
+           "это так, файлы не загружаются и не сохраняются; программа попробует снова при следующем запуске, загрузке "
+           "или сохранении.";
 }
 
 std::string lost_backups_message(const std::vector<std::string>& backups) {

@@ -34,6 +34,24 @@ struct SaveRun {
     FolderContents after_save, after_recovery;
 };
 
+// What a failure message tells the user about the files, which the folder
+// must bear out after the recovery that the next start runs.
+enum class Claim {
+    NothingChanged,    // the platform's message alone, or "no file was changed"
+    NewAfterRecovery,  // the save completes at the next start, or every file is new already
+    Unsaid,
+};
+
+Claim claim_of(const SaveRun& run) {
+    const std::string& message = *run.failure;
+    const auto says = [&](const char* words) { return message.find(words) != std::string::npos; };
+    if (run.plain_message) return Claim::NothingChanged;
+    const bool unchanged = says("Ни один файл не изменён");
+    const bool completed = says("завершит сохранение") || says("заменены новыми") || says("заменён новым");
+    if (unchanged == completed) return Claim::Unsaid;
+    return unchanged ? Claim::NothingChanged : Claim::NewAfterRecovery;
+}
+
 SaveRun run_save(const std::function<void()>& save) {
     SaveRun run;
     try {
@@ -57,7 +75,10 @@ FolderContents folder_contents() {
         else if (entry.is_directory()) contents[name] = "<folder>";
         else contents[name] = read_file(name);
     }
+    // A backups folder with nothing in it keeps nothing: one that a failed
+    // save made and could not remove is no part of its outcome.
     const std::string backups(runtime::kBackupFolderName);
+    if (contents.count(backups) && contents[backups] == "<folder>" && fs::is_empty(backups)) contents.erase(backups);
     if (contents.count(backups) && contents[backups] == "<folder>") {
         for (const auto& entry : fs::directory_iterator(backups)) {
             std::string name = entry.path().filename().string();
@@ -85,6 +106,11 @@ FolderContents visible_files(const FolderContents& contents) {
     for (const auto& [name, bytes] : contents)
         if (name != runtime::kSaveJournalName && !runtime::is_save_work_name(fs::path(name).filename().string()))
             visible[name] = bytes;
+    // A backups folder that holds only a save's work keeps nothing.
+    const std::string backups(runtime::kBackupFolderName);
+    const auto inside = visible.lower_bound(backups + "/");
+    if (visible.count(backups) && (inside == visible.end() || !inside->first.starts_with(backups + "/")))
+        visible.erase(backups);
     return visible;
 }
 
@@ -137,6 +163,16 @@ SaveFaultFigures check_save_under_every_fault(const std::function<void()>& prepa
             ADD_FAILURE() << "after \"" << run.failure.value_or("no failure") << "\" and the recovery the folder holds:\n"
                           << shown(run.after_recovery) << "old files:\n" << shown(old_files) << "new files:\n"
                           << shown(new_files);
+        if (!run.failure) continue;
+        switch (claim_of(run)) {
+        case Claim::NothingChanged:
+            EXPECT_EQ(run.after_recovery, old_files) << "\"" << *run.failure << "\" says no file changed";
+            break;
+        case Claim::NewAfterRecovery:
+            EXPECT_EQ(run.after_recovery, new_files) << "\"" << *run.failure << "\" says the save is done or will be";
+            break;
+        case Claim::Unsaid: ADD_FAILURE() << "\"" << *run.failure << "\" does not say what became of the files"; break;
+        }
     }
     return figures;
 }
