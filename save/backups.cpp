@@ -82,16 +82,14 @@ std::string backup_name_at(const std::string& name, std::time_t moment) {
 
 int BackupsFolder::open(int within, const std::string& within_path) {
     const std::string name(kBackupFolderName);
+    path_ = path_in_folder(within_path, name);
     folder_ = FileDescriptor(file_calls::open_at(within, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
     if (!folder_.is_open()) return errno == ELOOP || errno == ENOTDIR ? EACCES : errno;
-    path_ = path_in_folder(within_path, name);
     return 0;
 }
 
-int BackupsFolder::open_or_make(int within, const std::string& within_path, bool& made) {
+int BackupsFolder::make(int within, const std::string& within_path, bool& made) {
     made = false;
-    const int error = open(within, within_path);
-    if (error != ENOENT) return error;
     if (file_calls::make_folder_at(within, std::string(kBackupFolderName).c_str(), 0777) != 0) return errno;
     made = true;
     return open(within, within_path);

@@ -43,11 +43,12 @@ public:
     // none, EACCES when something else than a folder is there (a link, a
     // file), or the errno value of another failure.
     int open(int within, const std::string& within_path);
-    // The same, making the folder when there is none; made tells whether
-    // this call made it.
-    int open_or_make(int within, const std::string& within_path, bool& made);
+    // Makes the folder there (made tells whether it did) and opens it; 0
+    // or the errno value.
+    int make(int within, const std::string& within_path, bool& made);
 
     int fd() const noexcept { return folder_.get(); }
+    // Its path, also when it could not be opened.
     const std::string& path() const noexcept { return path_; }
     // "<folder>/<name>", for messages: ".backup/a.prf.20240131-235959".
     std::string path_of(const std::string& name) const;

@@ -69,6 +69,7 @@ SaveJournal SaveJournalSteps::journal(SaveJournal::State state) const {
     written.folder_inode = folder.inode;
     written.folder_path = std::move(folder.path);
     written.save = token_;
+    written.backups = backups_.place();
     written.state = state;
     for (std::size_t i = 0; i < plan_.size(); ++i) {
         const PlannedFile& file = plan_[i];

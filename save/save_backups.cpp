@@ -4,6 +4,7 @@
 #include "runtime/file_calls.h"
 #include "save_journal.h"
 #include "save_names.h"
+#include "state_folder.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -14,7 +15,7 @@ SaveBackups::~SaveBackups() {
     if (kept_) return;
     for (PlannedFile& file : plan_)
         if (file.backup && !file.backup->placed) file.backup->staged.discard();
-    if (made_folder_) folder_.remove_if_empty(AT_FDCWD);
+    if (made_folder_) folder_.remove_if_empty(state_folder_.is_open() ? state_folder_.get() : AT_FDCWD);
 }
 
 void SaveBackups::write() {
@@ -24,16 +25,38 @@ void SaveBackups::write() {
         try {
             write_one(file, i);
         } catch (const EInOutError& failure) {
-            throw EInOutError(failure.error_code(), backup_failed_message(failure.what(), file.target.name));
+            throw EInOutError(failure.error_code(),
+                              backup_failed_message(failure.what(), file.target.name, shown_folder_));
         }
     }
 }
 
+void SaveBackups::open_folder() {
+    shown_folder_ = std::string(kBackupFolderName);
+    const int error = folder_.open(AT_FDCWD, ".");
+    if (error == 0) return;
+    if (error != ENOENT) raise_io_error_from_errno(error);
+    const int refused = folder_.make(AT_FDCWD, ".", made_folder_);
+    if (refused == 0) return;
+    if (made_folder_ || (refused != EACCES && refused != EPERM)) raise_io_error_from_errno(refused);
+    open_in_state_folder();
+}
+
+// The content folder takes no new files: its backups go to the state folder.
+void SaveBackups::open_in_state_folder() {
+    const std::string state = state_folder_of(working_folder_identity());
+    shown_folder_ = path_in_folder(state, std::string(kBackupFolderName));
+    if (const int error = make_state_folder(state)) raise_io_error_from_errno(error);
+    state_folder_ = FileDescriptor(file_calls::open(state.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+    if (!state_folder_.is_open()) raise_io_error_from_errno(errno);
+    place_ = SaveJournal::BackupsPlace::StateFolder;
+    int error = folder_.open(state_folder_.get(), state);
+    if (error == ENOENT) error = folder_.make(state_folder_.get(), state, made_folder_);
+    if (error) raise_io_error_from_errno(error);
+}
+
 void SaveBackups::write_one(PlannedFile& file, std::size_t index) {
-    if (!any()) {
-        const int error = folder_.open_or_make(AT_FDCWD, ".", made_folder_);
-        if (error) raise_io_error_from_errno(error);
-    }
+    if (!any()) open_folder();
     const std::string& old_bytes = *file.old_bytes;
     PlannedBackup& backup = file.backup.emplace();
     backup.name = folder_.next_name(file.target.name);

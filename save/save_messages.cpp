@@ -116,9 +116,10 @@ std::string unreadable_journal_message(const std::string& failure, const std::st
            "снова при следующем запуске, загрузке или сохранении.";
 }
 
-std::string backup_failed_message(const std::string& failure, const std::string& name) {
-    return failure + "\nСохранение отменено: перед первым сохранением файл «" + ansi_to_utf8(name) +
-           "» копируется в папку «.backup» рядом с ним, а эту копию записать не удалось. Ни один файл не изменён.";
+std::string backup_failed_message(const std::string& failure, const std::string& name, const std::string& folder) {
+    const std::string where = folder == ".backup" ? "в папку «.backup» рядом с ним" : "в папку «" + folder + "»";
+    return failure + "\nСохранение отменено: перед первым сохранением файл «" + ansi_to_utf8(name) + "» копируется " +
+           where + ", а эту копию записать не удалось. Ни один файл не изменён.";
 }
 
 std::string no_room_for_journal_message(const std::string& failure, const std::vector<std::string>& names,

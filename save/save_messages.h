@@ -71,8 +71,9 @@ std::string foreign_journal_message(const std::string& path);
 std::string unreadable_journal_message(const std::string& failure, const std::string& path);
 
 // The first save of this run could not keep the file as it was in the
-// backups folder: no file was changed.
-std::string backup_failed_message(const std::string& failure, const std::string& name);
+// backups folder (its path): no file was changed.
+std::string backup_failed_message(const std::string& failure, const std::string& name,
+                                  const std::string& folder = ".backup");
 
 // Neither the working folder nor the state folder (state_folder: its path,
 // empty when there is none) takes the journal and the copies that a save of

@@ -174,8 +174,7 @@ private:
             bool backups_placed = false;
             for (CheckedEntry& checked : entries_) {
                 if (checked.lost) {
-                    lost.push_back(backups_.fd() >= 0 ? backups_.path_of(checked.target)
-                                                      : path_in_folder(std::string(kBackupFolderName), checked.target));
+                    lost.push_back(backups_.path_of(checked.target));
                     continue;
                 }
                 if (!checked.done) put_in_place(checked);
@@ -264,6 +263,14 @@ void remove_stale_work(int folder) {
     throw EInOutError(code, unchecked_recovery_message(io_error_message(code), path));
 }
 
+// The backups folder in an open folder; none when there is none or
+// something else is in its place.
+void open_backups_folder(BackupsFolder& backups, int within, const std::string& within_path) {
+    const int error = backups.open(within, within_path);
+    if (error != 0 && error != ENOENT && error != EACCES)
+        raise_unchecked(error, path_in_folder(within_path, std::string(kBackupFolderName)));
+}
+
 // A folder where a save keeps its work, open; none when it is not there
 // or may not be read (a folder of another user's work).
 FileDescriptor open_work_folder(const std::string& path) {
@@ -278,28 +285,31 @@ void recover_interrupted_save(const FolderLock&) {
     const FolderIdentity folder = working_folder_identity();
     // What the recovery cannot look at now, it leaves whole for the next
     // try: nothing is finished and nothing is cleared without it.
-    std::vector<std::string> work_folders{"."};
     const std::string state = state_folder_of(folder);
+    FileDescriptor state_folder;
     switch (const StateFolderLook look = look_at_state_folder(state); look.is) {
     case StateFolderLook::Is::Absent: break;
-    case StateFolderLook::Is::Trusted: work_folders.push_back(state); break;
+    case StateFolderLook::Is::Trusted: state_folder = open_work_folder(state); break;
     case StateFolderLook::Is::Untrusted: refuse_untrusted_state_folder(look);
     case StateFolderLook::Is::Unknown: raise_unchecked(look.error, state);
     }
-    BackupsFolder backups;
-    if (const int error = backups.open(AT_FDCWD, "."); error != 0 && error != ENOENT && error != EACCES)
-        raise_unchecked(error, std::string(kBackupFolderName));
+    BackupsFolder folder_backups, state_backups;
+    open_backups_folder(folder_backups, AT_FDCWD, ".");
+    if (state_folder.is_open()) open_backups_folder(state_backups, state_folder.get(), state);
 
+    std::vector<std::string> work_folders{"."};
+    if (state_folder.is_open()) work_folders.push_back(state);
     for (const std::string& work_folder : work_folders) {
         if (const auto journal = read_journal(work_folder)) {
             const std::string shown = work_folder == "." ? std::string(kSaveJournalName)
                                                          : path_in_folder(work_folder, std::string(kSaveJournalName));
-            JournalRecovery(*journal, work_folder, shown, backups).run(folder);
+            const bool in_state = journal->backups == SaveJournal::BackupsPlace::StateFolder;
+            JournalRecovery(*journal, work_folder, shown, in_state ? state_backups : folder_backups).run(folder);
         }
     }
-    for (const std::string& work_folder : work_folders)
-        if (const FileDescriptor fd = open_work_folder(work_folder); fd.is_open()) remove_stale_work(fd.get());
-    if (backups.fd() >= 0) remove_stale_work(backups.fd());
+    if (const FileDescriptor here = open_work_folder("."); here.is_open()) remove_stale_work(here.get());
+    for (const int work_folder : {state_folder.get(), folder_backups.fd(), state_backups.fd()})
+        if (work_folder >= 0) remove_stale_work(work_folder);
 }
 
 }  // namespace runtime

@@ -3,6 +3,7 @@
 #include "runtime/exceptions.h"
 #include "runtime/file_faults.h"
 #include "save/save_names.h"
+#include "save/state_folder.h"
 #include "save/save_transaction.h"
 #include "working_folder.h"
 
@@ -67,6 +68,21 @@ SaveRun run_save(const std::function<void()>& save) {
 
 }  // namespace
 
+namespace {
+
+// The backups in a backups folder, listed under `shown` and named by their
+// file whatever their moment: a backup counts as part of a save's outcome.
+void add_backups(const fs::path& folder, const std::string& shown, FolderContents& contents) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        const std::string bytes = entry.is_regular_file() ? read_file(entry.path().string()) : "<not a file>";
+        if (runtime::is_backup_name(name)) name = std::string(runtime::backed_up_file_of(name)) + ".YYYYMMDD-HHMMSS";
+        contents[shown + "/" + name] += bytes;
+    }
+}
+
+}  // namespace
+
 FolderContents folder_contents() {
     FolderContents contents;
     for (const auto& entry : fs::directory_iterator(".")) {
@@ -79,16 +95,12 @@ FolderContents folder_contents() {
     // save made and could not remove is no part of its outcome.
     const std::string backups(runtime::kBackupFolderName);
     if (contents.count(backups) && contents[backups] == "<folder>" && fs::is_empty(backups)) contents.erase(backups);
-    if (contents.count(backups) && contents[backups] == "<folder>") {
-        for (const auto& entry : fs::directory_iterator(backups)) {
-            std::string name = entry.path().filename().string();
-            const std::string bytes = entry.is_regular_file() ? read_file(entry.path().string()) : "<not a file>";
-            // The moment a backup was made differs from run to run.
-            if (runtime::is_backup_name(name))
-                name = std::string(runtime::backed_up_file_of(name)) + ".YYYYMMDD-HHMMSS";
-            contents[backups + "/" + name] += bytes;
-        }
-    }
+    if (contents.count(backups) && contents[backups] == "<folder>") add_backups(backups, backups, contents);
+    const fs::path state_backups =
+        fs::path(runtime::state_folder_of(runtime::working_folder_identity())) / runtime::kBackupFolderName;
+    std::error_code no_state_folder;
+    if (fs::is_directory(state_backups, no_state_folder) && !fs::is_empty(state_backups))
+        add_backups(state_backups, "<state folder>/" + backups, contents);
     return contents;
 }
 
@@ -114,13 +126,30 @@ FolderContents visible_files(const FolderContents& contents) {
     return visible;
 }
 
+namespace {
+
+// A fresh folder for one run of the save, with no state folder: a removed
+// test folder's device and inode, which the next may get, find none left.
+class RunFolder {
+public:
+    ~RunFolder() {
+        std::error_code ignored;
+        fs::remove_all(runtime::state_folder_of(runtime::working_folder_identity()), ignored);
+    }
+
+private:
+    WorkingFolder folder_;
+};
+
+}  // namespace
+
 SaveFaultFigures check_save_under_every_fault(const std::function<void()>& prepare, const std::function<void()>& save,
                                               std::initializer_list<int> errors) {
     SaveFaultFigures figures;
     FolderContents old_files, new_files;
     std::vector<runtime::FileFault> faults;
     {
-        WorkingFolder folder;
+        RunFolder folder;
         prepare();
         old_files = folder_contents();
         runtime::FileFaultScope counting;
@@ -133,7 +162,7 @@ SaveFaultFigures check_save_under_every_fault(const std::function<void()>& prepa
 
     for (const runtime::FileFault& fault : faults) {
         SCOPED_TRACE(runtime::describe(fault));
-        WorkingFolder folder;
+        RunFolder folder;
         prepare();
         SaveRun run;
         {

@@ -35,7 +35,8 @@ namespace test_support {
 // a folder shows as "<folder>", a symbolic link as "-> " and where it leads.
 // The backups folder's files are listed too, as ".backup/<file>.YYYYMMDD-HHMMSS"
 // whatever their moment, so that a backup counts as part of the save's outcome;
-// an empty backups folder is not listed.
+// an empty backups folder is not listed. So are those of the backups folder
+// in the state folder, as "<state folder>/.backup/<file>.YYYYMMDD-HHMMSS".
 using FolderContents = std::map<std::string, std::string>;
 FolderContents folder_contents();
 

@@ -174,3 +174,46 @@ TEST(SaveBackups, NoSaveOrRecoveryFollowsTheBackupsFolderOutOfTheContentFolder) 
     EXPECT_EQ(tree("../outside"), outside);
     EXPECT_EQ(read_file("items_file.prf"), "new items");
 }
+
+namespace {
+
+// An ordinary user saves a file of a folder that takes no new files, in 22
+// runs: the file is rewritten in place, and its backups are kept in the
+// user's state folder, as many and as named as in ".backup".
+TEST(SaveBackups, WhereTheFolderTakesNoNewFilesTheyAreKeptInTheStateFolder) {
+    if (!runtime_tests::can_drop_privileges()) GTEST_SKIP() << "needs root to run a child as another user";
+    test_support::WorkingFolder folder;
+    runtime_tests::NobodysStateHome state_home;
+    ::chmod(".", 0755);
+    write_file("a.prf", "generation 0");
+    ::chmod("a.prf", 0666);
+    for (int run = 1; run <= 22; ++run) {
+        const auto outcome = runtime_tests::run_in_child(
+            [&] {
+                state_home.use();
+                runtime_tests::child_say(runtime_tests::failure_of(
+                    [&] { runtime::replace_file("a.prf", "generation " + std::to_string(run)); }));
+                return 0;
+            },
+            true);
+        ASSERT_EQ(outcome.said, "") << "run " << run;
+    }
+    EXPECT_EQ(read_file("a.prf"), "generation 22");
+    EXPECT_FALSE(fs::exists(".backup"));
+    const struct stat here = info_of(".");
+    const fs::path backups = fs::path(state_home.path()) / "rpg-content-tools" /
+                             (std::to_string(here.st_dev) + "-" + std::to_string(here.st_ino)) / ".backup";
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(backups)) {
+        EXPECT_EQ(runtime::backed_up_file_of(entry.path().filename().string()), "a.prf");
+        kept.push_back(read_file(entry.path().string()));
+    }
+    std::sort(kept.begin(), kept.end(), [](const std::string& a, const std::string& b) {
+        return std::stoi(a.substr(11)) < std::stoi(b.substr(11));
+    });
+    ASSERT_EQ(kept.size(), runtime::kMostBackupsPerFile);
+    EXPECT_EQ(kept.front(), "generation 2");
+    EXPECT_EQ(kept.back(), "generation 21");
+}
+
+}  // namespace

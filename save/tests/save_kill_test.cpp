@@ -8,7 +8,8 @@
 // second name that keeps it on the in-place road, one through a link into
 // another folder); and, saved by an ordinary user, a folder that takes no
 // new files with one, two and three files, whose journal and copies go to
-// the user's state folder.
+// the user's state folder, and with two files and no ".backup", whose
+// backups go there too.
 //
 // SAVE_KILL_SECONDS sets how long each runs (2 by default); the figures
 // are printed.
@@ -56,6 +57,7 @@ struct KillCase {
     std::vector<std::string> files;
     bool folder_takes_no_new_files;  // 0555, saved by nobody
     const char* listing;             // of the working folder, backups excepted
+    bool no_backups_folder = false;  // where the folder takes no new files: the backups go to the state folder
 };
 
 // Shown in the test's name as the files it saves.
@@ -93,7 +95,7 @@ protected:
             if (name != "c.prf") write_file(name, content(name, 0));
         if (has("b.prf")) ::link("b.prf", "b twin.prf");
         if (!GetParam().folder_takes_no_new_files) return;
-        fs::create_directory(".backup");
+        if (!GetParam().no_backups_folder) fs::create_directory(".backup");
         for (const char* owned : {".backup", "a.prf", "b.prf", "sub", "sub/c.prf"})
             if (fs::exists(owned)) runtime_tests::give_to_nobody(owned);
         ::chmod(".", 0555);
@@ -153,6 +155,16 @@ protected:
         return found;
     }
 
+    // The backups folders: the content folder's and the state folder's.
+    std::vector<fs::path> backups_folders() const {
+        std::vector<fs::path> folders;
+        if (fs::exists(".backup")) folders.emplace_back(".backup");
+        if (fs::exists(state_home_.path() + "/rpg-content-tools"))
+            for (const auto& entry : fs::recursive_directory_iterator(state_home_.path() + "/rpg-content-tools"))
+                if (entry.is_directory() && entry.path().filename() == ".backup") folders.push_back(entry.path());
+        return folders;
+    }
+
     // The generation the folders hold, or -1 when they hold anything but one
     // whole save and whole backups of earlier ones.
     long generation_on_disk(std::string& trouble) const {
@@ -165,8 +177,8 @@ protected:
         if (fs::exists("b twin.prf") && read_file("b twin.prf") != read_file("b.prf")) trouble += " the second name of b.prf differs";
         if (const long left = work_left()) trouble += " " + std::to_string(left) + " pieces of work left";
         std::map<std::string, std::size_t> backups;
-        if (fs::exists(".backup"))
-            for (const auto& entry : fs::directory_iterator(".backup")) {
+        for (const fs::path& folder : backups_folders())
+            for (const auto& entry : fs::directory_iterator(folder)) {
                 const std::string name = entry.path().filename().string();
                 const std::string file(runtime::backed_up_file_of(name));
                 ++backups[file];
@@ -241,7 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KillCase{"FolderWithoutNewFilesOneFile", {"a.prf"}, true, "a.prf"},
                     KillCase{"FolderWithoutNewFilesTwoFiles", {"a.prf", "b.prf"}, true, "a.prf b twin.prf b.prf"},
                     KillCase{"FolderWithoutNewFilesThreeFiles", {"a.prf", "b.prf", "c.prf"}, true,
-                             "a.prf b twin.prf b.prf c.prf sub"}),
+                             "a.prf b twin.prf b.prf c.prf sub"},
+                    KillCase{"FolderWithoutNewFilesBackupsInTheStateFolder", {"a.prf", "b.prf"}, true,
+                             "a.prf b twin.prf b.prf", true}),
     [](const testing::TestParamInfo<KillCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
