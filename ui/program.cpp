@@ -65,6 +65,9 @@ int run_program(int& argc, char** argv, const QString& title, const WindowMaker&
     if (const std::optional<int> exit_code = enter_content_folder(arguments, installed_sample_folder()))
         return *exit_code;
 
+    // A start that ends by itself has nobody to answer a message box.
+    if (arguments.quit_after_start)
+        set_message_sink([](MessageKind, const QString& text) { std::fprintf(stderr, "%s\n", text.toUtf8().constData()); });
     guarded(runtime::finish_interrupted_saves);
     const std::unique_ptr<QWidget> window = make_window();
     QuitWhenPainted quit_when_painted;
