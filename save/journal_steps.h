@@ -23,6 +23,8 @@ public:
     void decide();
 
     bool used() const noexcept { return used_; }
+    // The committed journal is on disk: the save is completed if it stops.
+    bool decided() const noexcept { return on_disk_ == OnDisk::Committed; }
     std::string journal_path() const;
 
     // Gives up a save before any rename: the journal goes first, then the

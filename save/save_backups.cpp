@@ -21,7 +21,7 @@ SaveBackups::~SaveBackups() {
 void SaveBackups::write() {
     for (std::size_t i = 0; i < plan_.size(); ++i) {
         PlannedFile& file = plan_[i];
-        if (!file.target.exists || saved_this_run(file.target.name)) continue;
+        if (!file.target.exists || (saved_this_run(file.target.name) && !file.backup_forced)) continue;
         try {
             write_one(file, i);
         } catch (const EInOutError& failure) {

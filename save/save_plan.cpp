@@ -27,10 +27,12 @@ SavePlan plan_save(const std::vector<TSaveTransaction::File>& files) {
                                        [&](const PlannedFile& p) { return p.target.path == target.path; });
         if (same != planned.end()) {
             same->content = &file.content;
+            same->names.push_back(file.name);
             continue;
         }
         PlannedFile& added = planned.emplace_back();
         added.target = std::move(target);
+        added.names.push_back(file.name);
         added.content = &file.content;
         if (added.target.exists) added.old_bytes = read_whole_file(added.target.path);
     }

@@ -28,8 +28,12 @@ struct PlannedBackup {
 
 struct PlannedFile {
     SaveTarget target;
+    std::vector<std::string> names;  // every name of the save that leads to the target
     const std::string* content = nullptr;
     std::optional<std::string> old_bytes;  // of the file that exists
+    // Another program's version, which the user agreed to replace: it is
+    // backed up, even when this run backed the file up already.
+    bool backup_forced = false;
     // The new content in a file of its own: beside the target for a rename,
     // beside the journal for the recovery of an in-place rewrite.
     StagedFile staged;

@@ -6,9 +6,7 @@
 #include "save_messages.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,15 +23,6 @@ std::string absolute_variable(const char* name) {
 }
 
 }  // namespace
-
-FolderIdentity working_folder_identity() {
-    struct stat info {};
-    if (::stat(".", &info) != 0) raise_io_error_from_errno(errno);
-    std::string path(PATH_MAX, '\0');
-    if (!::getcwd(path.data(), path.size())) raise_io_error_from_errno(errno);
-    path.resize(std::char_traits<char>::length(path.c_str()));
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), std::move(path)};
-}
 
 std::string state_folder_of(const FolderIdentity& folder) {
     std::string base = absolute_variable("XDG_STATE_HOME");

@@ -6,19 +6,11 @@
 // as it would in the folder itself, and every start, load and save in that
 // folder looks there too (save_recovery.h).
 
-#include <cstdint>
+#include "runtime/folder_identity.h"
+
 #include <string>
 
 namespace runtime {
-
-struct FolderIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::string path;  // absolute, without symbolic links
-};
-
-// The working folder's; raises EInOutError.
-FolderIdentity working_folder_identity();
 
 // The state folder of a content folder; empty when the user has no home
 // folder (neither XDG_STATE_HOME nor HOME is an absolute path).
