@@ -14,7 +14,8 @@
 // six letters or digits, and a killed save left it for good; those count as
 // work too.
 //
-// Backups are kept in ".backup" as "<file>.YYYYMMDD-HHMMSS".
+// Backups are kept in ".backup" (of the content folder or of its state
+// folder) as "<file>.YYYYMMDD-HHMMSS".
 
 #include <string>
 #include <string_view>

@@ -2,9 +2,13 @@
 // The user's own folder for the work of saves into a content folder that
 // takes no new files: $XDG_STATE_HOME/rpg-content-tools/<device>-<inode>,
 // else ~/.local/state/rpg-content-tools/<device>-<inode>, keyed by the
-// content folder's identity. A save keeps its journal and its copies there
-// as it would in the folder itself, and every start, load and save in that
-// folder looks there too (save_recovery.h).
+// content folder's device and inode. A save keeps its journal, its copies
+// and, where it cannot make ".backup" in the content folder, its backups
+// there (in ".backup" inside it) as it would in the folder itself, and
+// every start, load and save in that folder looks there too
+// (save_recovery.h). A new folder may get a removed one's device and
+// inode: what is there binds to its content folder by more (the journal
+// by the folder's path and the files it replaces).
 
 #include "runtime/folder_identity.h"
 
