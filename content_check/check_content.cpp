@@ -2,7 +2,7 @@
 
 #include "content_folder.h"
 #include "content_tables.h"
-#include "map_files/map_grid.h"
+#include "content/map_grid.h"
 #include "map_layers.h"
 #include "runtime/exceptions.h"
 #include "spawn_file.h"
@@ -10,11 +10,15 @@
 
 #include <optional>
 
+using content::TMapGrid;
+using content::check_map_number;
+using content::kDecorCodeWidth;
+using content::kGroundCodeWidth;
+
 namespace content_check {
 
 namespace {
 
-using map_files::TMapGrid;
 
 std::string map_text(const std::string& number) { return quoted(number); }
 
@@ -76,7 +80,7 @@ void check_map(TReport& report, const TContentFolder& folder, const std::string&
     const bool has_decor = folder.holds(decor_file);
     const bool has_spawns = folder.holds(spawn_file);
     try {
-        map_files::check_map_number(number);
+        check_map_number(number);
     } catch (const runtime::Exception&) {
         for (const auto* file : {&ground_file, &decor_file, &spawn_file})
             if (folder.holds(*file))
@@ -86,13 +90,13 @@ void check_map(TReport& report, const TContentFolder& folder, const std::string&
         return;
     }
     if (has_ground) {
-        if (const auto ground = check_map_layer(report, ground_file, map_files::kGroundCodeWidth))
+        if (const auto ground = check_map_layer(report, ground_file, kGroundCodeWidth))
             check_ground_codes(report, ground_file, *ground);
         if (!has_decor)
             report_missing_partner(report, ground_file, decor_file, number, "редактор декораций", "decoration editor");
     }
     if (has_decor) {
-        if (const auto decorations = check_map_layer(report, decor_file, map_files::kDecorCodeWidth))
+        if (const auto decorations = check_map_layer(report, decor_file, kDecorCodeWidth))
             check_decor_codes(report, decor_file, *decorations, sheet, folder.holds(kTileSheetFile));
         if (!has_ground)
             report_missing_partner(report, decor_file, ground_file, number, "редактор декораций", "decoration editor");

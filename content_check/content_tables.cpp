@@ -4,10 +4,10 @@
 #include "record_files.h"
 #include "runtime/text_file.h"
 
-#include "item_editor/item_table.h"
-#include "loot_editor/loot_tables.h"
-#include "monster_editor/monster_table.h"
-#include "quest_editor/quest_table.h"
+#include "content/item_table.h"
+#include "content/loot_tables.h"
+#include "content/monster_table.h"
+#include "content/quest_table.h"
 
 #include <optional>
 
@@ -15,10 +15,10 @@ namespace content_check {
 
 namespace {
 
-using item_editor::TItemTable;
-using loot_editor::TLootTable;
-using monster_editor::TMonsterTable;
-using quest_editor::TQuestTable;
+using content::TItemTable;
+using content::TLootTable;
+using content::TMonsterTable;
+using content::TQuestTable;
 
 // What one table offers to the records that refer to it.
 struct TTarget {
@@ -89,34 +89,34 @@ void check_record_names(TReport& report, const TTableShape& shape, const TTableC
 }
 
 void check_loot_names(TReport& report, const TTableContent& loots, const TNameLines& loot_names) {
-    if (const int extra = loot_names.first_text_after(loot_editor::kLootNames))
-        report.error(loot_editor::kLootNamesFile, extra, 0,
+    if (const int extra = loot_names.first_text_after(content::kLootNames))
+        report.error(content::kLootNamesFile, extra, 0,
                      {"строки после 50-й не читаются: названий лута 50",
                       "the lines after the 50th are not read: there are 50 loot names"});
-    if (loots.readable && !loot_names.present && !runtime::file_exists(loot_editor::kLootNamesFile)) {
-        report.error(loot_editor::kLootFile, 1, 0,
-                     {std::string("нет файла ") + loot_editor::kLootNamesFile + ": редактор лута прервёт загрузку",
-                      std::string("there is no ") + loot_editor::kLootNamesFile + ": the loot editor stops its load"});
+    if (loots.readable && !loot_names.present && !runtime::file_exists(content::kLootNamesFile)) {
+        report.error(content::kLootFile, 1, 0,
+                     {std::string("нет файла ") + content::kLootNamesFile + ": редактор лута прервёт загрузку",
+                      std::string("there is no ") + content::kLootNamesFile + ": the loot editor stops its load"});
         return;
     }
     for (int r = 1; r <= loots.count; ++r) {
         const auto* values = loots.record(r);
         if (!values) continue;
-        const auto name = field_of(*values, loot_editor::kNameField);
+        const auto name = field_of(*values, content::kLootNameField);
         if (!name) continue;
         const int line = TTableContent::line_of(r);
-        if (*name < 1 || *name > loot_editor::kLootNames)
-            report.error(loot_editor::kLootFile, line, loot_editor::kNameField,
+        if (*name < 1 || *name > content::kLootNames)
+            report.error(content::kLootFile, line, content::kLootNameField,
                          {"название лута " + num(*name) + " не из 50: у лута не будет названия",
                           "loot name " + num(*name) + " is not one of the 50: the loot shows no name"});
         else if (loot_names.present && *name > loot_names.size())
-            report.error(loot_editor::kLootFile, line, loot_editor::kNameField,
-                         {"название лута " + num(*name) + ", а в " + loot_editor::kLootNamesFile + " строк " +
+            report.error(content::kLootFile, line, content::kLootNameField,
+                         {"название лута " + num(*name) + ", а в " + content::kLootNamesFile + " строк " +
                               num(loot_names.size()),
-                          "loot name " + num(*name) + ", but " + loot_editor::kLootNamesFile + " holds " +
+                          "loot name " + num(*name) + ", but " + content::kLootNamesFile + " holds " +
                               num(loot_names.size()) + " lines"});
         else if (loot_names.present && loot_names.line(*name).empty())
-            report.warning(loot_editor::kLootFile, line, loot_editor::kNameField,
+            report.warning(content::kLootFile, line, content::kLootNameField,
                            {"название лута " + num(*name) + " пусто: у лута нет названия",
                             "loot name " + num(*name) + " is empty: the loot has no name"});
     }
@@ -125,10 +125,10 @@ void check_loot_names(TReport& report, const TTableContent& loots, const TNameLi
 void check_loot_items(TReport& report, const TTableContent& loots, const TTarget& items) {
     for (int r = 1; r <= loots.count; ++r)
         if (const auto* values = loots.record(r))
-            for (int pair = 1; pair <= loot_editor::kPairs; ++pair)
-                if (const auto item = field_of(*values, loot_editor::item_field(pair)))
-                    check_reference(report, loot_editor::kLootFile, TTableContent::line_of(r),
-                                    loot_editor::item_field(pair), *item, items, 0);
+            for (int pair = 1; pair <= content::kLootPairs; ++pair)
+                if (const auto item = field_of(*values, content::loot_item_field(pair)))
+                    check_reference(report, content::kLootFile, TTableContent::line_of(r),
+                                    content::loot_item_field(pair), *item, items, 0);
 }
 
 void check_monster_loots(TReport& report, const TTableContent& monsters, const TTarget& loots) {
@@ -136,7 +136,7 @@ void check_monster_loots(TReport& report, const TTableContent& monsters, const T
     for (int r = 1; r <= monsters.count; ++r)
         if (const auto* values = monsters.record(r))
             if (const auto loot = field_of(*values, kLootField))
-                check_reference(report, monster_editor::kMonstersFile, TTableContent::line_of(r), kLootField, *loot,
+                check_reference(report, content::kMonstersFile, TTableContent::line_of(r), kLootField, *loot,
                                 loots);
 }
 
@@ -152,17 +152,17 @@ void check_quest_ids(TReport& report, const TTableContent& quests, const TTarget
         const auto* values = quests.record(r);
         if (!values) continue;
         const int line = TTableContent::line_of(r);
-        const auto check_step = [&](quest_editor::TQuestStepFields step, std::int32_t names_monster_or_quest,
+        const auto check_step = [&](content::TQuestStepFields step, std::int32_t names_monster_or_quest,
                                     const TTarget& first, std::int32_t names_item) {
             const auto kind = field_of(*values, step.kind);
             const auto id = field_of(*values, step.id);
             if (!kind || !id) return;
-            if (*kind == names_monster_or_quest) check_reference(report, quest_editor::kQuestsFile, line, step.id, *id, first);
-            if (*kind == names_item) check_reference(report, quest_editor::kQuestsFile, line, step.id, *id, items);
+            if (*kind == names_monster_or_quest) check_reference(report, content::kQuestsFile, line, step.id, *id, first);
+            if (*kind == names_item) check_reference(report, content::kQuestsFile, line, step.id, *id, items);
         };
         for (int n = 1; n <= 5; ++n) {
-            check_step(quest_editor::condition_fields(n), kKillMonster, monsters, kFindItem);
-            check_step(quest_editor::action_fields(n), kOpenQuest, all_quests, kGiveItem);
+            check_step(content::condition_fields(n), kKillMonster, monsters, kFindItem);
+            check_step(content::action_fields(n), kOpenQuest, all_quests, kGiveItem);
         }
     }
 }
@@ -177,19 +177,19 @@ void check_quest_ids(TReport& report, const TTableContent& quests, const TTarget
 constexpr std::size_t kHintCharactersShown = 260;
 
 void check_quest_texts(TReport& report, const TTableContent& quests) {
-    constexpr int kStored = TQuestTable::kStoredTexts;
-    const TNameLines names = read_name_file(report, quest_editor::kQuestNamesFile, kStored);
-    const TNameLines hints = read_name_file(report, quest_editor::kQuestHintsFile, kStored);
+    constexpr int kStored = content::TQuestTable::kStoredTexts;
+    const TNameLines names = read_name_file(report, content::kQuestNamesFile, kStored);
+    const TNameLines hints = read_name_file(report, content::kQuestHintsFile, kStored);
     if (quests.readable)
-        for (const char* file : {quest_editor::kQuestHintsFile, quest_editor::kQuestNamesFile})
+        for (const char* file : {content::kQuestHintsFile, content::kQuestNamesFile})
             if (!runtime::file_exists(file)) {
-                report.error(quest_editor::kQuestsFile, 1, 0,
+                report.error(content::kQuestsFile, 1, 0,
                              {std::string("нет файла ") + file + ": редактор квестов прервёт загрузку",
                               std::string("there is no ") + file + ": the quest editor stops its load"});
                 return;
             }
     for (const TNameLines* texts : {&names, &hints}) {
-        const std::string& file = texts == &names ? quest_editor::kQuestNamesFile : quest_editor::kQuestHintsFile;
+        const std::string& file = texts == &names ? content::kQuestNamesFile : content::kQuestHintsFile;
         if (const int beyond = texts->first_text_after(kStored))
             report.warning(file, beyond, 0,
                            {"строки после 5-й не читаются: названия и подсказки хранятся только у квестов 1-5",
@@ -198,19 +198,19 @@ void check_quest_texts(TReport& report, const TTableContent& quests) {
         for (int k = quests.count + 1; k <= kStored; ++k)
             if (!texts->line(k).empty())
                 report.warning(file, k, 0,
-                               {"текст без квеста: в " + std::string(quest_editor::kQuestsFile) + " квестов " +
+                               {"текст без квеста: в " + std::string(content::kQuestsFile) + " квестов " +
                                     num(quests.count),
-                                "a text without a quest: " + std::string(quest_editor::kQuestsFile) + " holds " +
+                                "a text without a quest: " + std::string(content::kQuestsFile) + " holds " +
                                     num(quests.count) + " quests"});
     }
     if (quests.readable && names.present)
         for (int k = 1; k <= std::min(quests.count, kStored); ++k)
             if (names.line(k).empty())
-                report.warning(quest_editor::kQuestNamesFile, k, 0,
+                report.warning(content::kQuestNamesFile, k, 0,
                                {"у квеста " + num(k) + " нет названия", "quest " + num(k) + " has no name"});
     for (int k = 1; k <= std::min(hints.size(), kStored); ++k)
         if (hints.line(k).size() > kHintCharactersShown)
-            report.warning(quest_editor::kQuestHintsFile, k, 0,
+            report.warning(content::kQuestHintsFile, k, 0,
                            {"подсказка длиннее пяти строк окна: после правки сохранятся только первые пять",
                             "the hint is longer than the window's five lines: once edited, only the first five "
                             "are saved"});
@@ -219,22 +219,22 @@ void check_quest_texts(TReport& report, const TTableContent& quests) {
 }  // namespace
 
 void check_tables(TReport& report) {
-    const TTableShape item_shape{item_editor::kItemsFile, TItemTable::kCapacity, TItemTable::kWidth,
-                                 TItemTable::kFieldsWritten};
-    const TTableShape loot_shape{loot_editor::kLootFile, TLootTable::kCapacity, TLootTable::kWidth,
-                                 TLootTable::kFieldsWritten};
-    const TTableShape monster_shape{monster_editor::kMonstersFile, TMonsterTable::kCapacity, TMonsterTable::kWidth,
-                                    TMonsterTable::kFieldsWritten};
-    const TTableShape quest_shape{quest_editor::kQuestsFile, TQuestTable::kCapacity, TQuestTable::kWidth,
-                                  TQuestTable::kFieldsWritten};
+    const TTableShape item_shape{content::kItemsFile, content::TItemTable::kCapacity, content::TItemTable::kWidth,
+                                 content::TItemTable::kFieldsWritten};
+    const TTableShape loot_shape{content::kLootFile, content::TLootTable::kCapacity, content::TLootTable::kWidth,
+                                 content::TLootTable::kFieldsWritten};
+    const TTableShape monster_shape{content::kMonstersFile, content::TMonsterTable::kCapacity, content::TMonsterTable::kWidth,
+                                    content::TMonsterTable::kFieldsWritten};
+    const TTableShape quest_shape{content::kQuestsFile, content::TQuestTable::kCapacity, content::TQuestTable::kWidth,
+                                  content::TQuestTable::kFieldsWritten};
 
     const TTableContent items = check_table_file(report, item_shape);
-    check_record_names(report, item_shape, items, item_editor::kItemNamesFile, TItemTable::kCapacity,
+    check_record_names(report, item_shape, items, content::kItemNamesFile, content::TItemTable::kCapacity,
                        "редактор предметов", "item editor");
     const TTableContent loots = check_table_file(report, loot_shape);
-    const TNameLines loot_names = read_name_file(report, loot_editor::kLootNamesFile, loot_editor::kLootNames);
+    const TNameLines loot_names = read_name_file(report, content::kLootNamesFile, content::kLootNames);
     const TTableContent monsters = check_table_file(report, monster_shape);
-    check_record_names(report, monster_shape, monsters, monster_editor::kMonsterNamesFile, TMonsterTable::kCapacity,
+    check_record_names(report, monster_shape, monsters, content::kMonsterNamesFile, content::TMonsterTable::kCapacity,
                        "редактор монстров", "monster editor");
     const TTableContent quests = check_table_file(report, quest_shape);
     check_quest_texts(report, quests);

@@ -2,7 +2,7 @@
 
 #include "record_files.h"
 #include "runtime/int_text.h"
-#include "spawn_editor/spawn_list.h"
+#include "content/spawn_list.h"
 #include "table_files/record_line.h"
 
 #include <array>
@@ -11,7 +11,7 @@ namespace content_check {
 
 namespace {
 
-using spawn_editor::TSpawnList;
+using content::TSpawnList;
 
 constexpr int kSpawnFields = 5;  // x, y, kind, count, guard
 // Positions are half pixels of the 450 x 450 pixel map view.
@@ -25,12 +25,12 @@ void check_spawn_values(TReport& report, const std::string& file, int line, cons
                          {"позиция " + num(position) + " вне карты (от 0 до " + num(kMapUnits - 1) + ")",
                           "the position " + num(position) + " lies off the map (0 to " + num(kMapUnits - 1) + ")"});
     }
-    if (v[2] < 0 || v[2] >= spawn_editor::kMonsterKinds)
+    if (v[2] < 0 || v[2] >= content::kSpawnMonsterKinds)
         report.error(file, line, 3,
                      {"вид монстра " + num(v[2]) + " не из списка редактора (от 0 до " +
-                          num(spawn_editor::kMonsterKinds - 1) + ")",
+                          num(content::kSpawnMonsterKinds - 1) + ")",
                       "the monster kind " + num(v[2]) + " is not in the editor's list (0 to " +
-                          num(spawn_editor::kMonsterKinds - 1) + ")"});
+                          num(content::kSpawnMonsterKinds - 1) + ")"});
     if (v[4] != 0 && v[4] != 1)
         report.error(file, line, 5,
                      {"флаг стражника " + num(v[4]) + " не 0 и не 1: редактор читает " + num(v[4] & 0xFF) +
@@ -87,7 +87,7 @@ void check_spawn_line(TReport& report, const std::string& file, int line, std::s
 
 void check_spawn_file(TReport& report, const std::string& file) {
     ++report.files_checked;
-    scan_record_file(report, file, TSpawnList::kCapacity, [&](int, int line, std::string_view text) {
+    scan_record_file(report, file, content::TSpawnList::kCapacity, [&](int, int line, std::string_view text) {
         check_spawn_line(report, file, line, text);
     });
 }

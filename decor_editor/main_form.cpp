@@ -4,12 +4,12 @@
 #include "map_files/map_painting.h"
 #include "runtime/exceptions.h"
 #include "save/save_transaction.h"
-#include "ui/application.h"
-#include "ui/close_prompt.h"
-#include "ui/colours.h"
+#include "ui/guard.h"
+#include "ui/program/close_prompt.h"
+#include "ui/painting/colours.h"
 #include "ui/cursor.h"
-#include "ui/text.h"
-#include "ui/undo_keys.h"
+#include "ui/painting/text.h"
+#include "ui/program/undo_keys.h"
 
 #include <cmath>
 
@@ -76,7 +76,7 @@ void TForm1::Timer2Timer() {
 // map by the time the click is handled, nothing changes.
 void TForm1::PaintBox1Click() {
     const QPoint cell = cell_at(ui::cursor_position());
-    if (!map_files::TMapGrid::contains(cell.x(), cell.y())) return;
+    if (!content::TMapGrid::contains(cell.x(), cell.y())) return;
     if (RadioButton1.checked()) edits_.paint(decorations, cell.x(), cell.y(), ListBox1.item_index());
     if (RadioButton2.checked()) edits_.paint(ground, cell.x(), cell.y(), ground_code_of_entry(ListBox2.item_index()));
 }
@@ -101,13 +101,13 @@ void TForm1::enable_list_of_edit_mode() {
 void TForm1::Button1Click() {
     runtime::finish_interrupted_saves();
     const std::string map_number = ui::to_ansi_for_reading(Edit3.qtext());
-    const std::string ground_file = map_files::ground_map_file_name(map_number);
-    const std::string decor_file = map_files::decor_map_file_name(map_number);
+    const std::string ground_file = content::ground_map_file_name(map_number);
+    const std::string decor_file = content::decor_map_file_name(map_number);
     guard_.loading(ground_file);
     guard_.loading(decor_file);
     edits_.load([&] {
-        map_files::read_ground_map(map_number, ground);
-        map_files::read_decor_map(map_number, decorations);
+        content::read_ground_map(map_number, ground);
+        content::read_decor_map(map_number, decorations);
     });
     guard_.loaded(ground_file);
     guard_.loaded(decor_file);
@@ -119,13 +119,13 @@ void TForm1::Button1Click() {
 // over files of that number that hold a map.
 void TForm1::Button3Click() {
     const std::string map_number = Edit3.text();
-    const std::string decor_file = map_files::decor_map_file_name(map_number);
-    const std::string ground_file = map_files::ground_map_file_name(map_number);
+    const std::string decor_file = content::decor_map_file_name(map_number);
+    const std::string ground_file = content::ground_map_file_name(map_number);
     for (const std::string& file : {decor_file, ground_file})
         if (guard_.would_lose_data(file, table_files::TSaveGuard::FileKind::Lines)) refuse_save(map_number, file);
     runtime::TSaveTransaction save;
-    save.add_file(decor_file, map_files::decor_map_text(decorations));
-    save.add_file(ground_file, map_files::ground_map_text(ground));
+    save.add_file(decor_file, content::decor_map_text(decorations));
+    save.add_file(ground_file, content::ground_map_text(ground));
     runtime::naming_files(runtime::FileUse::Save, {decor_file, ground_file}, [&] { save.commit(); });
     guard_.loaded(decor_file);
     guard_.loaded(ground_file);

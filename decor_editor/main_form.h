@@ -5,10 +5,10 @@
 // right; the cell under the mouse cursor below the map.
 
 #include "map_files/map_edits.h"
-#include "map_files/map_grid.h"
+#include "content/map_grid.h"
 #include "table_files/save_guard.h"
 #include "ui/bevel.h"
-#include "ui/bitmap.h"
+#include "ui/painting/bitmap.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -31,8 +31,8 @@ class TForm1 : public ui::TForm {
 public:
     TForm1();
 
-    map_files::TMapGrid ground;
-    map_files::TMapGrid decorations;
+    content::TMapGrid ground;
+    content::TMapGrid decorations;
     ui::TBitmap tile_sheet;
 
     ui::TPaintBox PaintBox1{this, {0, 0, 450, 450}};

@@ -2,15 +2,15 @@
 // item types and four qualities.
 
 #include "main_form.h"
-#include "ui/program.h"
+#include "ui/program/program.h"
 
 #include <memory>
 
 namespace {
 #ifdef ITEM_EDITOR_BASIC
-constexpr auto kEdition = item_editor::Edition::Basic;
+constexpr auto kEdition = content::Edition::Basic;
 #else
-constexpr auto kEdition = item_editor::Edition::Full;
+constexpr auto kEdition = content::Edition::Full;
 #endif
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "main_form.h"
 
-#include "ui/application.h"
-#include "ui/text.h"
-#include "ui/table_editor_close.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
+#include "ui/program/table_editor_close.h"
 #include "window_icon.h"
 
 namespace item_editor {
@@ -45,12 +45,12 @@ AbilityPreset preset_for_type(int type_position) {
 
 }  // namespace
 
-TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
+TForm1::TForm1(content::Edition edition) : ui::TForm(kLook), edition_(edition) {
     setWindowIcon(item_editor_icon());
-    type_form.set_items(ui::list_entries(item_types(edition)));
+    type_form.set_items(ui::list_entries(content::item_types(edition)));
     type_form.set_dropdown_count(16);
-    q_form.set_items(ui::list_entries(qualities(edition)));
-    if (edition == Edition::Basic) q_form.set_item_index(0);
+    q_form.set_items(ui::list_entries(content::qualities(edition)));
+    if (edition == content::Edition::Basic) q_form.set_item_index(0);
     for (auto* box : ability_boxes()) box->set_dropdown_count(10);
     for (auto* box : {&type_form, &q_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
         box->set_item_height(looks::kComboEntryHeight);
@@ -107,7 +107,7 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
         *this, items, shown_texts_,
         [this] {
             return table_files::store_would_change(
-                items, [this](TItemTable& copy) { copy.store_item(window_values()); });
+                items, [this](content::TItemTable& copy) { copy.store_item(window_values()); });
         },
         [this] { button_saveClick(); });
 }
@@ -116,7 +116,7 @@ std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
     return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};
 }
 
-TItemValues TForm1::window_values() const {
+content::TItemValues TForm1::window_values() const {
     return {name_form.text(), ui::read_fields(fields_)};
 }
 
@@ -131,15 +131,15 @@ void TForm1::loader() {
 
 void TForm1::colour_quality() {
     const int position = q_form.item_index();
-    const int known = static_cast<int>(qualities(edition_).size());
+    const int known = static_cast<int>(content::qualities(edition_).size());
     if (position >= 0 && position < known) q_form.set_colour(kQualityColours[position]);
 }
 
 void TForm1::FormCreate() {
     button_save.set_enabled(false);
     for (auto* box : ability_boxes()) box->clear_items();
-    for (int number = 1; number <= kAbilityEntries; ++number)
-        for (auto* box : ability_boxes()) box->add_item(QString::fromUtf8(ability_catalogue_text(number)));
+    for (int number = 1; number <= content::kItemAbilityEntries; ++number)
+        for (auto* box : ability_boxes()) box->add_item(QString::fromUtf8(content::ability_catalogue_text(number)));
     for (auto* box : ability_boxes()) box->set_item_index(0);
     items.current = 1;
 }

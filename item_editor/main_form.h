@@ -2,11 +2,11 @@
 // The item editor's window: every field of one item, the list of all items
 // on the right, and Load, Save and "+".
 
-#include "item_catalogue.h"
-#include "item_table.h"
+#include "content/item_catalogue.h"
+#include "content/item_table.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
-#include "ui/colours.h"
+#include "ui/painting/colours.h"
 #include "ui/credit.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
@@ -14,8 +14,8 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/looks.h"
-#include "ui/record_binding.h"
-#include "ui/typed_texts.h"
+#include "ui/program/record_binding.h"
+#include "ui/program/typed_texts.h"
 
 #include <array>
 
@@ -25,9 +25,9 @@ namespace looks = ui::looks;
 
 class TForm1 : public ui::TForm {
 public:
-    explicit TForm1(Edition edition);
+    explicit TForm1(content::Edition edition);
 
-    TItemTable items;
+    content::TItemTable items;
 
     // Controls, in the order of the window's design (bevels first).
     ui::TBevel Bevel2{this, {8, 8, 297, 89}};
@@ -95,11 +95,11 @@ public:
     void Label14Click();
 
 private:
-    TItemValues window_values() const;
+    content::TItemValues window_values() const;
     void colour_quality();
     std::array<ui::TComboBox*, 5> ability_boxes();
 
-    Edition edition_;
+    content::Edition edition_;
     std::vector<ui::TFieldBinding> fields_;
     // What the boxes showed when the window last showed a record.
     ui::TTypedTexts shown_texts_;

@@ -2,7 +2,7 @@
 // it is first asked for.
 
 #include "main_form.h"
-#include "ui/program.h"
+#include "ui/program/program.h"
 
 #include <memory>
 

@@ -2,9 +2,9 @@
 
 #include "names_form.h"
 #include "runtime/exceptions.h"
-#include "ui/application.h"
-#include "ui/text.h"
-#include "ui/table_editor_close.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
+#include "ui/program/table_editor_close.h"
 
 #include <exception>
 
@@ -38,7 +38,7 @@ TForm1::TForm1()
       chance_fields_{&chance01, &chance02, &chance03, &chance04, &chance05, &chance06, &chance07,
                      &chance08, &chance09, &chance10, &chance11, &chance12, &chance13, &chance14,
                      &chance15, &chance16, &chance17, &chance18, &chance19, &chance20} {
-    Name_form.set_items(std::vector<QString>(kLootNames, QStringLiteral("?")));
+    Name_form.set_items(std::vector<QString>(content::kLootNames, QStringLiteral("?")));
     Name_form.set_item_height(looks::kComboEntryHeight);
     Name_form.set_dropdown_count(kDropDownCount);
     for (auto* selector : item_selectors_) {
@@ -50,12 +50,12 @@ TForm1::TForm1()
 
     // Field 1 is the name position + 1; pair n is item selector n (its
     // position) and chance field n (its integer).
-    fields_.push_back({kNameField, &Name_form, 1});
-    for (int pair = 1; pair <= kPairs; ++pair) {
+    fields_.push_back({content::kLootNameField, &Name_form, 1});
+    for (int pair = 1; pair <= content::kLootPairs; ++pair) {
         const auto n = static_cast<std::size_t>(pair - 1);
-        fields_.push_back({item_field(pair), item_selectors_[n]});
+        fields_.push_back({content::loot_item_field(pair), item_selectors_[n]});
         fields_.push_back(
-            {chance_field(pair), chance_fields_[n], 0, ui::box_named(Label3, QStringLiteral("в строке %1").arg(pair))});
+            {content::loot_chance_field(pair), chance_fields_[n], 0, ui::box_named(Label3, QStringLiteral("в строке %1").arg(pair))});
     }
 
     Button1.OnClick = [this] { Button1Click(); };
@@ -79,12 +79,12 @@ TForm1::TForm1()
         *this, loots, shown_texts_,
         [this] {
             return table_files::store_would_change(
-                loots, [this](TLootTable& copy) { copy.store_loot(window_values()); });
+                loots, [this](content::TLootTable& copy) { copy.store_loot(window_values()); });
         },
         [this] { button_saveClick(); });
 }
 
-TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }
+content::TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }
 
 void TForm1::loader() {
     ui::show_fields(fields_, loots.records, loots.current);
@@ -94,8 +94,8 @@ void TForm1::loader() {
 void TForm1::show_loot_names() {
     const int selected = Name_form.item_index();
     std::vector<QString> entries;
-    entries.reserve(kLootNames);
-    for (int k = 1; k <= kLootNames; ++k) entries.push_back(ui::to_qstring(loots.loot_names().name(k)));
+    entries.reserve(content::kLootNames);
+    for (int k = 1; k <= content::kLootNames; ++k) entries.push_back(ui::to_qstring(loots.loot_names().name(k)));
     Name_form.set_items(entries);
     Name_form.set_item_index(selected);
 }
@@ -136,7 +136,7 @@ void TForm1::Button3Click() {
     if (!names_window_) own_names_window_ = std::make_unique<TForm2>(*this);
     names_window_->open();
     names_window_->name_rows.read_name_rows();
-    names_window_->show_rows(1, TNameRows::kRowsRead);
+    names_window_->show_rows(1, content::TNameRows::kRowsRead);
 }
 
 void TForm1::ListBox1Click() {

@@ -3,7 +3,7 @@
 // the loot names and its 20 rows of item and chance, the list of all loots
 // on the right, and Load, Save, the names window and "+".
 
-#include "loot_tables.h"
+#include "content/loot_tables.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
@@ -13,8 +13,8 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/looks.h"
-#include "ui/record_binding.h"
-#include "ui/typed_texts.h"
+#include "ui/program/record_binding.h"
+#include "ui/program/typed_texts.h"
 
 #include <array>
 #include <memory>
@@ -34,8 +34,8 @@ public:
     TForm1();
     ~TForm1() override;
 
-    TItemChoices items;
-    TLootTable loots;
+    content::TItemChoices items;
+    content::TLootTable loots;
 
     // Controls, in the order of the window's design.
     ui::TLabel Label1{this, {16, 16, 89, 25}, QStringLiteral("Название"), looks::kLabel};
@@ -91,8 +91,8 @@ public:
     ui::TBevel Bevel4{this, {472, 568, 137, 25}};
 
     // The item selectors and chance fields of rows 1 to 20.
-    const std::array<ui::TComboBox*, kPairs>& item_selectors() const { return item_selectors_; }
-    const std::array<ui::TEdit*, kPairs>& chance_fields() const { return chance_fields_; }
+    const std::array<ui::TComboBox*, content::kLootPairs>& item_selectors() const { return item_selectors_; }
+    const std::array<ui::TEdit*, content::kLootPairs>& chance_fields() const { return chance_fields_; }
 
     // The names window that "Редактор названий" opens: the one made for
     // this window, else one that this window makes when it is first asked
@@ -114,10 +114,10 @@ public:
     void Label14Click();
 
 private:
-    TLootValues window_values() const;
+    content::TLootValues window_values() const;
 
-    std::array<ui::TComboBox*, kPairs> item_selectors_;
-    std::array<ui::TEdit*, kPairs> chance_fields_;
+    std::array<ui::TComboBox*, content::kLootPairs> item_selectors_;
+    std::array<ui::TEdit*, content::kLootPairs> chance_fields_;
     std::vector<ui::TFieldBinding> fields_;
     TForm2* names_window_ = nullptr;
     std::unique_ptr<TForm2> own_names_window_;

@@ -1,8 +1,8 @@
 #include "names_form.h"
 
 #include "runtime/exceptions.h"
-#include "ui/application.h"
-#include "ui/text.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
 
 #include <array>
 
@@ -34,8 +34,8 @@ TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
     Button1.OnClick = [this] { Button1Click(); };
     ui::set_tab_order({name_edit.widget(), Button1.widget()});
     std::vector<ui::TValueRow> rows;
-    rows.reserve(TNameRows::kRows);
-    for (int row = 1; row <= TNameRows::kRows; ++row)
+    rows.reserve(content::TNameRows::kRows);
+    for (int row = 1; row <= content::TNameRows::kRows; ++row)
         rows.push_back({QString::number(row), ui::to_qstring(name_rows.name(row))});
     name_edit.set_rows(rows);
     main_form.set_names_window(this);
@@ -57,10 +57,10 @@ void TForm2::show_rows(int first, int last) {
 void TForm2::Button1Click() {
     // Every name is turned into bytes before anything changes.
     const std::vector<QString> typed = name_edit.values();
-    std::array<std::string, TNameRows::kRowsApplied> names;
-    for (int row = 1; row <= TNameRows::kRowsApplied; ++row)
+    std::array<std::string, content::TNameRows::kRowsApplied> names;
+    for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row)
         names[static_cast<std::size_t>(row - 1)] = row_bytes(row, typed[static_cast<std::size_t>(row - 1)]);
-    for (int row = 1; row <= TNameRows::kRowsApplied; ++row)
+    for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row)
         name_rows.set_name(row, std::move(names[static_cast<std::size_t>(row - 1)]));
     name_rows.apply_name_rows(main_form_.loots, [this] { main_form_.show_loot_names(); });
 }

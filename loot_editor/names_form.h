@@ -4,7 +4,7 @@
 // exists for the whole run, hidden until "Редактор названий" shows it.
 
 #include "main_form.h"
-#include "name_rows.h"
+#include "content/loot_name_rows.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/value_list_editor.h"
@@ -17,7 +17,7 @@ public:
     // names it changes.
     explicit TForm2(TForm1& main_form);
 
-    TNameRows name_rows;
+    content::TNameRows name_rows;
 
     ui::TValueListEditor name_edit{this, {8, 8, 306, 300}, {QStringLiteral("№"), QStringLiteral("Имя"), 33, 251}};
     ui::TButton Button1{this, {8, 312, 305, 57}, QStringLiteral("OK")};

@@ -2,12 +2,12 @@
 
 namespace map_files {
 
-TMapEdits::TMapEdits(TMapGrid& ground, TMapGrid& decorations)
+TMapEdits::TMapEdits(content::TMapGrid& ground, content::TMapGrid& decorations)
     : ground_(ground), decorations_(decorations), saved_ground_(ground), saved_decorations_(decorations) {}
 
 void TMapEdits::load(const std::function<void()>& read) {
-    const TMapGrid ground_before = ground_;
-    const TMapGrid decorations_before = decorations_;
+    const content::TMapGrid ground_before = ground_;
+    const content::TMapGrid decorations_before = decorations_;
     try {
         read();
     } catch (...) {

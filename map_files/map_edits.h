@@ -4,7 +4,7 @@
 // layers differ from the map as it was last loaded or saved.
 
 #include "cell_history.h"
-#include "map_grid.h"
+#include "content/map_grid.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,11 +14,11 @@ namespace map_files {
 class TMapEdits {
 public:
     // The layers as they are count as unchanged. Both must outlive this.
-    TMapEdits(TMapGrid& ground, TMapGrid& decorations);
+    TMapEdits(content::TMapGrid& ground, content::TMapGrid& decorations);
 
     // A click's code into a cell of one of the two layers (see
     // TCellHistory::paint).
-    void paint(TMapGrid& layer, int x, int y, std::int32_t code) { history_.paint(layer, x, y, code); }
+    void paint(content::TMapGrid& layer, int x, int y, std::int32_t code) { history_.paint(layer, x, y, code); }
     bool undo() { return history_.undo(); }
     bool redo() { return history_.redo(); }
 
@@ -36,11 +36,11 @@ public:
     bool unsaved() const;
 
 private:
-    TMapGrid& ground_;
-    TMapGrid& decorations_;
+    content::TMapGrid& ground_;
+    content::TMapGrid& decorations_;
     TCellHistory history_;
-    TMapGrid saved_ground_;
-    TMapGrid saved_decorations_;
+    content::TMapGrid saved_ground_;
+    content::TMapGrid saved_decorations_;
 };
 
 }  // namespace map_files

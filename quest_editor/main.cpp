@@ -1,7 +1,7 @@
 // The quest editor.
 
 #include "main_form.h"
-#include "ui/program.h"
+#include "ui/program/program.h"
 
 #include <memory>
 

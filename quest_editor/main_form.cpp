@@ -1,10 +1,10 @@
 #include "main_form.h"
 
-#include "quest_kinds.h"
+#include "content/quest_kinds.h"
 #include "runtime/exceptions.h"
-#include "ui/application.h"
-#include "ui/text.h"
-#include "ui/table_editor_close.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
+#include "ui/program/table_editor_close.h"
 #include "window_icon.h"
 
 #include <array>
@@ -25,8 +25,8 @@ TForm1::TForm1() : ui::TForm(kLook) {
 
     const std::array conditions{&cond_form1, &cond_form2, &cond_form3, &cond_form4, &cond_form5};
     const std::array actions{&action_form1, &action_form2, &action_form3, &action_form4, &action_form5};
-    const std::vector<QString> condition_kinds = ui::list_entries(kConditionKinds);
-    const std::vector<QString> action_kinds = ui::list_entries(kActionKinds);
+    const std::vector<QString> condition_kinds = ui::list_entries(content::kConditionKinds);
+    const std::vector<QString> action_kinds = ui::list_entries(content::kActionKinds);
     for (std::size_t row = 0; row < 5; ++row) {
         conditions[row]->set_items(condition_kinds);
         actions[row]->set_items(action_kinds);
@@ -45,7 +45,7 @@ TForm1::TForm1() : ui::TForm(kLook) {
     const std::array values{&action_var1, &action_var2, &action_var3, &action_var4, &action_var5};
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        const TQuestStepFields condition = condition_fields(n);
+        const content::TQuestStepFields condition = content::condition_fields(n);
         fields_.push_back({condition.kind, conditions[i]});
         const QString which = QStringLiteral("требования %1").arg(n);
         fields_.push_back({condition.id, condition_ids[i], 0, ui::box_named(Label4, which)});
@@ -53,7 +53,7 @@ TForm1::TForm1() : ui::TForm(kLook) {
     }
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        const TQuestStepFields action = action_fields(n);
+        const content::TQuestStepFields action = content::action_fields(n);
         fields_.push_back({action.kind, actions[i]});
         const QString which = QStringLiteral("действия %1").arg(n);
         fields_.push_back({action.id, action_ids[i], 0, ui::box_named(Label7, which)});
@@ -97,7 +97,7 @@ TForm1::TForm1() : ui::TForm(kLook) {
         *this, quests, shown_texts_,
         [this] {
             return table_files::store_would_change(
-                quests, [this](TQuestTable& copy) { copy.store_quest(window_values()); });
+                quests, [this](content::TQuestTable& copy) { copy.store_quest(window_values()); });
         },
         [this] { button_saveClick(); });
 }
@@ -107,12 +107,12 @@ std::string TForm1::hint_to_store() const {
     // Only the lines that are stored need to be held by the code page.
     const QStringList shown = tip_form.lines();
     std::vector<std::string> lines;
-    for (qsizetype line = 0; line < shown.size() && line < kStoredHintLines; ++line)
+    for (qsizetype line = 0; line < shown.size() && line < content::kStoredHintLines; ++line)
         lines.push_back(ui::to_ansi(shown[line]));
-    return hint_from_lines(lines);
+    return content::hint_from_lines(lines);
 }
 
-TQuestValues TForm1::window_values() const {
+content::TQuestValues TForm1::window_values() const {
     // Every text is encoded here, before anything is stored or written.
     return {ui::read_fields(fields_), name_form.text(), hint_to_store()};
 }
@@ -140,10 +140,10 @@ void TForm1::Button1Click() { quests.load_quests(view_); }
 
 void TForm1::ListBox1Click() {
     const int quest = ListBox1.item_index() + 1;
-    if (quest > TQuestTable::kCapacity) {
+    if (quest > content::TQuestTable::kCapacity) {
         ListBox1.set_item_index(quests.current - 1);
         throw runtime::ERefused("Квеста " + std::to_string(quest) + " быть не может: таблица вмещает " +
-                                std::to_string(TQuestTable::kCapacity) +
+                                std::to_string(content::TQuestTable::kCapacity) +
                                 " квестов. Ничего не сохранено и не изменено.");
     }
     button_saveClick();

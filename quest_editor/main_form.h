@@ -3,7 +3,7 @@
 // conditions and five actions, the list of quest names on the right, and
 // Load, Save and "+".
 
-#include "quest_table.h"
+#include "content/quest_table.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
@@ -14,8 +14,8 @@
 #include "ui/list_box.h"
 #include "ui/looks.h"
 #include "ui/memo.h"
-#include "ui/record_binding.h"
-#include "ui/typed_texts.h"
+#include "ui/program/record_binding.h"
+#include "ui/program/typed_texts.h"
 
 #include <optional>
 #include <string>
@@ -32,7 +32,7 @@ class TForm1 : public ui::TForm {
 public:
     TForm1();
 
-    TQuestTable quests;
+    content::TQuestTable quests;
 
     // Controls, in the order of the window's design (bevels first).
     ui::TBevel Bevel2{this, {8, 8, 457, 505}};
@@ -98,14 +98,14 @@ public:
     void Label14Click();
 
 private:
-    TQuestValues window_values() const;
+    content::TQuestValues window_values() const;
     // The hint to store: as it was read while the box is not edited, else
     // the first lines the box shows, joined.
     std::string hint_to_store() const;
     void show_quest();
 
     std::vector<ui::TFieldBinding> fields_;
-    TQuestView view_;
+    content::TQuestView view_;
     // The bytes of the hint that show_quest put into the box, for as long
     // as the user has not edited it.
     std::optional<std::string> hint_as_read_;

@@ -2,7 +2,7 @@
 // its ground.
 
 #include "main_form.h"
-#include "ui/program.h"
+#include "ui/program/program.h"
 
 #include <memory>
 

@@ -1,16 +1,21 @@
 #include "main_form.h"
 
-#include "monster_kinds.h"
+#include "content/monster_kinds.h"
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 #include "runtime/random.h"
-#include "spawn_painting.h"
-#include "ui/application.h"
-#include "ui/close_prompt.h"
-#include "ui/colours.h"
+#include "map_files/spawn_painting.h"
+#include "ui/guard.h"
+#include "ui/program/close_prompt.h"
+#include "ui/painting/colours.h"
 #include "ui/cursor.h"
-#include "ui/text.h"
-#include "ui/undo_keys.h"
+#include "ui/painting/text.h"
+#include "ui/program/undo_keys.h"
+
+using content::TSpawnFields;
+using content::TSpawnList;
+using content::spawn_monster_kinds;
+using content::spawn_units;
 
 namespace spawn_editor {
 
@@ -39,7 +44,7 @@ void naming_count_box(Action&& action) {
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
-    type_form1.set_items(monster_entries());
+    type_form1.set_items(ui::list_entries(spawn_monster_kinds()));
     type_form1.set_item_height(kMonsterEntryHeight);
     type_form1.set_max_length(kTypedKindLimit);
 
@@ -74,7 +79,8 @@ void TForm1::Timer1Timer() {
 void TForm1::Timer2Timer() {
     ui::TCanvas& canvas = PaintBox1.canvas();
     runtime::TRandomGenerator& random = runtime::program_random();
-    canvas.redraw(spawn_map_inputs(ground, spawns, random), [&] { draw_spawn_map(canvas, ground, spawns, random); });
+    canvas.redraw(map_files::spawn_map_inputs(ground, spawns, random),
+                  [&] { map_files::draw_spawn_map(canvas, ground, spawns, random); });
 }
 
 void TForm1::PaintBox1Click() {

@@ -5,9 +5,9 @@
 // Delete, and the four nudge buttons on the right; the cursor position in
 // spawn units and the number of spawns below the map.
 
-#include "map_files/map_grid.h"
+#include "content/map_grid.h"
 #include "spawn_edits.h"
-#include "spawn_list.h"
+#include "content/spawn_list.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -32,12 +32,12 @@ namespace looks {
 inline const ui::LabelLook kMapNumberLabel{{"MS Sans Serif", 16}};
 }  // namespace looks
 
-class TForm1 : public ui::TForm, public TSpawnControls {
+class TForm1 : public ui::TForm, public content::TSpawnControls {
 public:
     TForm1();
 
-    TSpawnList spawns;
-    map_files::TMapGrid ground;
+    content::TSpawnList spawns;
+    content::TMapGrid ground;
 
     ui::TPaintBox PaintBox1{this, {0, 0, 450, 450}};
     ui::TBevel Bevel2{this, {456, 24, 217, 65}};
@@ -79,8 +79,8 @@ public:
     void count_form1Change();
 
     // The three spawn controls, as the spawn list reads and sets them.
-    TSpawnFields spawn_fields() const override;
-    void show_spawn_fields(const TSpawnFields& fields) override;
+    content::TSpawnFields spawn_fields() const override;
+    void show_spawn_fields(const content::TSpawnFields& fields) override;
 
 private:
     // The pixel on the map view of a screen position of the mouse cursor,

@@ -2,10 +2,10 @@
 
 namespace spawn_editor {
 
-TSpawnEdits::TSpawnEdits(TSpawnList& list) : list_(list), saved_(list.state()) {}
+TSpawnEdits::TSpawnEdits(content::TSpawnList& list) : list_(list), saved_(list.state()) {}
 
 void TSpawnEdits::load(const std::function<void()>& read) {
-    const TSpawnList::TState before = list_.state();
+    const content::TSpawnList::TState before = list_.state();
     try {
         read();
     } catch (...) {
@@ -22,9 +22,9 @@ void TSpawnEdits::spawns_replaced() {
 
 void TSpawnEdits::saved() { saved_ = list_.state(); }
 
-bool TSpawnEdits::unsaved(const TSpawnFields& shown) const noexcept {
+bool TSpawnEdits::unsaved(const content::TSpawnFields& shown) const noexcept {
     try {
-        TSpawnList as_saved = list_;
+        content::TSpawnList as_saved = list_;
         as_saved.store_fields(shown);
         return !as_saved.state().same_spawns(saved_);
     } catch (...) {

@@ -4,7 +4,7 @@
 // the spawns differ from those last loaded or saved.
 
 #include "spawn_history.h"
-#include "spawn_list.h"
+#include "content/spawn_list.h"
 
 #include <functional>
 
@@ -14,12 +14,12 @@ class TSpawnEdits {
 public:
     // The spawns as they are count as unchanged. The list must outlive
     // this.
-    explicit TSpawnEdits(TSpawnList& list);
+    explicit TSpawnEdits(content::TSpawnList& list);
 
     // A change the user makes to the list (see TSpawnHistory::record).
     void change(const std::function<void()>& change) { history_.record(list_, change); }
-    bool undo(TSpawnControls& controls) { return history_.undo(list_, controls); }
-    bool redo(TSpawnControls& controls) { return history_.redo(list_, controls); }
+    bool undo(content::TSpawnControls& controls) { return history_.undo(list_, controls); }
+    bool redo(content::TSpawnControls& controls) { return history_.redo(list_, controls); }
 
     // Runs a Load. Once it has run to its end, or failed after replacing
     // spawns, the steps before it are forgotten and the spawns as they are
@@ -33,14 +33,14 @@ public:
     // stored into the selected spawn first) differ from those last loaded
     // or saved. Values that cannot be stored (a count that is no integer)
     // count as a change. Nothing raises.
-    bool unsaved(const TSpawnFields& shown) const noexcept;
+    bool unsaved(const content::TSpawnFields& shown) const noexcept;
 
 private:
     void spawns_replaced();
 
-    TSpawnList& list_;
+    content::TSpawnList& list_;
     TSpawnHistory history_;
-    TSpawnList::TState saved_;
+    content::TSpawnList::TState saved_;
 };
 
 }  // namespace spawn_editor

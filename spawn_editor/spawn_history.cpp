@@ -1,5 +1,8 @@
 #include "spawn_history.h"
 
+using content::TSpawnControls;
+using content::TSpawnList;
+
 namespace spawn_editor {
 
 void TSpawnHistory::record(TSpawnList& list, const std::function<void()>& change) {

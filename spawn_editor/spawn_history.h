@@ -5,7 +5,7 @@
 // makes that leaves the spawns different is one step; a change that only
 // selects another spawn is none.
 
-#include "spawn_list.h"
+#include "content/spawn_list.h"
 
 #include <functional>
 #include <vector>
@@ -19,23 +19,23 @@ public:
     // before becomes the latest step, and what was undone before can no
     // longer be redone. A change recorded while another runs is part of
     // that one. A failure goes on to the caller.
-    void record(TSpawnList& list, const std::function<void()>& change);
+    void record(content::TSpawnList& list, const std::function<void()>& change);
 
     // Takes the list back to where it was before the latest step (its
     // selection too, shown in the controls); false when there is none.
-    bool undo(TSpawnList& list, TSpawnControls& controls);
+    bool undo(content::TSpawnList& list, content::TSpawnControls& controls);
     // Makes the step undone last again; false when there is none.
-    bool redo(TSpawnList& list, TSpawnControls& controls);
+    bool redo(content::TSpawnList& list, content::TSpawnControls& controls);
 
     // Forgets every step (a load replaces the spawns).
     void clear() noexcept;
 
 private:
-    void step_back(std::vector<TSpawnList::TState>& from, std::vector<TSpawnList::TState>& to,
-                   TSpawnList& list, TSpawnControls& controls);
+    void step_back(std::vector<content::TSpawnList::TState>& from, std::vector<content::TSpawnList::TState>& to,
+                   content::TSpawnList& list, content::TSpawnControls& controls);
 
-    std::vector<TSpawnList::TState> done_;
-    std::vector<TSpawnList::TState> undone_;
+    std::vector<content::TSpawnList::TState> done_;
+    std::vector<content::TSpawnList::TState> undone_;
     int running_ = 0;
 };
 

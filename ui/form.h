@@ -10,7 +10,7 @@
 // alive: closing the main window ends the program even while a secondary
 // window is open, and closing a secondary window only hides it.
 
-#include "fonts.h"
+#include "ui/painting/fonts.h"
 
 #include <QIcon>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "value_list_editor.h"
 
-#include "colours.h"
+#include "ui/painting/colours.h"
 #include "line_edit.h"
 
 #include <QHeaderView>

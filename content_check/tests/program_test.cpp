@@ -4,7 +4,7 @@
 #include "content_check/check_content.h"
 #include "content_check/new_map.h"
 #include "content_folders.h"
-#include "map_files/map_grid.h"
+#include "content/map_grid.h"
 #include "runtime/exceptions.h"
 #include "test_support/working_folder.h"
 
@@ -69,14 +69,14 @@ TEST_F(ContentCheckProgram, WarningsAloneLeaveTheStatusClean) {
 
 TEST_F(ContentCheckProgram, NewMapIsAMapThatTheEditorsReadAndThatChecksClean) {
     EXPECT_EQ(run("new-map 7 --ground 1").status, 0);
-    map_files::TMapGrid ground, decorations;
-    map_files::read_ground_map("7", ground);
-    map_files::read_decor_map("7", decorations);
-    map_files::TMapGrid expected;
+    content::TMapGrid ground, decorations;
+    content::read_ground_map("7", ground);
+    content::read_decor_map("7", decorations);
+    content::TMapGrid expected;
     for (int x = 1; x <= 30; ++x)
         for (int y = 1; y <= 30; ++y) expected.at(x, y) = 1;
     EXPECT_EQ(ground, expected);
-    EXPECT_EQ(decorations, map_files::TMapGrid{});
+    EXPECT_EQ(decorations, content::TMapGrid{});
     EXPECT_EQ(test_support::list_folder(), "dec_map07.prf map07.prf");
     EXPECT_EQ(run(".").status, 0);
 }

@@ -16,10 +16,13 @@
 #include <functional>
 #include <memory>
 
+using content::TMapGrid;
+using content::decor_map_text;
+using content::ground_map_text;
+
 namespace {
 
 using decor_editor::TForm1;
-using map_files::TMapGrid;
 using test_support::read_file;
 using test_support::write_file;
 using ui::testing::MessageRecorder;
@@ -518,8 +521,8 @@ TEST_F(DecorEditorWindow, UndoAndRedoOfPaintedCells) {
     TMapGrid expected_ground = loaded_ground, expected_decorations = loaded_decorations;
     expected_ground.at(4, 5) = 9;
     expected_decorations.at(2, 3) = 5;
-    EXPECT_EQ(read_file("map01.prf"), map_files::ground_map_text(expected_ground));
-    EXPECT_EQ(read_file("dec_map01.prf"), map_files::decor_map_text(expected_decorations));
+    EXPECT_EQ(read_file("map01.prf"), ground_map_text(expected_ground));
+    EXPECT_EQ(read_file("dec_map01.prf"), decor_map_text(expected_decorations));
     ui::testing::press_ctrl_key(focus, u'Z');
     EXPECT_EQ(w.ground, loaded_ground) << "Save keeps the history";
 

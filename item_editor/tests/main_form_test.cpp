@@ -12,7 +12,8 @@
 #include <cerrno>
 #include <filesystem>
 
-using item_editor::Edition;
+using content::Edition;
+
 using item_editor::TForm1;
 using test_support::crlf;
 using test_support::read_file;

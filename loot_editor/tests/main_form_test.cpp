@@ -31,7 +31,7 @@ TEST_F(MainWindow, StartsWithItsDesignedTexts) {
     EXPECT_EQ(form->Name_form.item_count(), 50);
     EXPECT_EQ(form->Name_form.item_index(), 2);
     EXPECT_EQ(form->Name_form.qtext(), "?");
-    for (int row = 0; row < kPairs; ++row) {
+    for (int row = 0; row < content::kLootPairs; ++row) {
         const ui::TComboBox& selector = *form->item_selectors()[static_cast<std::size_t>(row)];
         EXPECT_EQ(selector.qtext(), "?");
         EXPECT_EQ(selector.item_index(), -1);

@@ -1,4 +1,4 @@
-#include "quest_lines.h"
+#include "content/tests/quest_lines.h"
 #include "quest_editor/main_form.h"
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"

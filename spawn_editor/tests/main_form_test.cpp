@@ -3,9 +3,9 @@
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "spawn_editor/main_form.h"
-#include "spawn_editor/spawn_painting.h"
+#include "map_files/spawn_painting.h"
 #include "test_support/working_folder.h"
-#include "ui/colours.h"
+#include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/testing/window_test.h"
 
@@ -22,10 +22,14 @@
 #include <memory>
 #include <string>
 
+using content::TMapGrid;
+using content::TSpawn;
+using content::TSpawnFields;
+using content::kSpawnMonsterKinds;
+
 namespace {
 
 using spawn_editor::TForm1;
-using spawn_editor::TSpawn;
 using test_support::crlf;
 using test_support::read_file;
 using test_support::write_file;
@@ -89,7 +93,7 @@ protected:
     }
     void type_count(const QString& text) { ui::testing::replace_text(form->count_form1, text); }
 
-    spawn_editor::TSpawnFields shown() const { return form->spawn_fields(); }
+    TSpawnFields shown() const { return form->spawn_fields(); }
     QColor view_at(int x, int y) const { return form->PaintBox1.picture().pixelColor(x, y); }
 
     test_support::WorkingFolder folder;
@@ -159,7 +163,7 @@ TEST_F(SpawnEditorWindow, WindowAsDesigned) {
     EXPECT_EQ(w.ScrollBar2.position(), 0);
     EXPECT_EQ(w.ScrollBar3.position(), 0);
 
-    EXPECT_EQ(w.type_form1.item_count(), spawn_editor::kMonsterKinds);
+    EXPECT_EQ(w.type_form1.item_count(), kSpawnMonsterKinds);
     EXPECT_EQ(w.type_form1.item(0), "---нет---");
     EXPECT_EQ(w.type_form1.item(7), "///_КИБЕР_МАСТЕР_\\\\\\");
     EXPECT_EQ(w.type_form1.item(18), "Надзиратель");
@@ -274,7 +278,7 @@ TEST_F(SpawnEditorWindow, ScreenShowsWhatEveryRedrawPaints) {
     auto redraw = [&] {
         runtime::TRandomGenerator random = runtime::program_random();
         w.Timer2Timer();
-        spawn_editor::draw_spawn_map(in_full.canvas(), w.ground, w.spawns, random);
+        map_files::draw_spawn_map(in_full.canvas(), w.ground, w.spawns, random);
         ASSERT_EQ(ui::testing::shown(w.PaintBox1.widget()), in_full.picture());
         ASSERT_EQ(w.PaintBox1.picture(), in_full.picture());
     };
@@ -362,7 +366,7 @@ TEST_F(SpawnEditorWindow, DeleteShowsTheSpawnMovedIntoTheSlot) {
     ui::testing::click(w.Button2);
     EXPECT_EQ(w.spawns.count(), 2);
     EXPECT_EQ(w.spawns.selected(), 0);
-    EXPECT_EQ(shown(), spawn_editor::TSpawnFields());
+    EXPECT_EQ(shown(), TSpawnFields());
     ui::testing::choose(w.type_form1, 9);
     ui::testing::click(w.Button3);
     EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"2", "20,20,1,1,0,", "140,20,4,4,1,"}));
@@ -613,7 +617,7 @@ TEST_F(SpawnEditorWindow, MapNumberNoSpawnFileCanBearIsRefused) {
         const QString on_save = messages.take_errors();
         EXPECT_TRUE(on_save.startsWith(QString::fromUtf8(c.on_save))) << on_save.toStdString();
     }
-    EXPECT_EQ(w.ground, map_files::TMapGrid());
+    EXPECT_EQ(w.ground, TMapGrid());
     EXPECT_EQ(test_support::list_folder(), files);
 }
 
@@ -636,7 +640,7 @@ TEST_F(SpawnEditorWindow, MapViewShowsTheSampleMapWithItsSpawns) {
         const QColor centre = view_at(s.x / 2 + 2, s.y / 2 + 2);
         runtime::TRandomGenerator unused;
         if (s.mob_count != 0) {
-            EXPECT_EQ(centre, spawn_editor::spawn_colour(s.mob_count, unused));
+            EXPECT_EQ(centre, map_files::spawn_colour(s.mob_count, unused));
         }
         EXPECT_EQ(view_at(s.x / 2 - 4, s.y / 2 + 2), QColor(Qt::black)) << "the left of the circle";
     }
@@ -675,13 +679,13 @@ TEST_F(SpawnEditorWindow, UndoAndRedoOfEveryKindOfSpawnChange) {
     undo();
     EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 9, 1, 1}, {105, 20, 2, 4, 0}, {400, 400, 0, 0, 0}}));
     EXPECT_EQ(w.spawns.selected(), 1);
-    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{9, "1", true}));
+    EXPECT_EQ(shown(), (TSpawnFields{9, "1", true}));
     tick(w.Timer1);
     EXPECT_EQ(w.Edit4.qtext(), "3");
     undo();
     EXPECT_EQ(w.spawns.count(), 2);
     EXPECT_EQ(w.spawns.selected(), 2);
-    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{2, "4", false}));
+    EXPECT_EQ(shown(), (TSpawnFields{2, "4", false}));
     ui::testing::press_ctrl_key(focus, u'Я');
     EXPECT_EQ(w.spawns.spawn(2).x, 100);
     undo();
@@ -690,7 +694,7 @@ TEST_F(SpawnEditorWindow, UndoAndRedoOfEveryKindOfSpawnChange) {
     undo();
     EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 1, 1, 0}, {100, 20, 2, 2, 0}}));
     EXPECT_EQ(w.spawns.selected(), 1);
-    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{1, "1", false}));
+    EXPECT_EQ(shown(), (TSpawnFields{1, "1", false}));
     undo();
     EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 1, 1, 0}, {100, 20, 2, 2, 0}}));
 

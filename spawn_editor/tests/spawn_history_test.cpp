@@ -3,15 +3,17 @@
 
 #include <gtest/gtest.h>
 
+using content::TSpawn;
+using content::TSpawnControls;
+using content::TSpawnFields;
+using content::TSpawnList;
+
 namespace {
 
-using spawn_editor::TSpawn;
-using spawn_editor::TSpawnFields;
 using spawn_editor::TSpawnHistory;
-using spawn_editor::TSpawnList;
 
 // The window's three spawn controls, holding what they were last shown.
-struct Controls final : spawn_editor::TSpawnControls {
+struct Controls final : TSpawnControls {
     TSpawnFields shown;
     TSpawnFields spawn_fields() const override { return shown; }
     void show_spawn_fields(const TSpawnFields& fields) override { shown = fields; }

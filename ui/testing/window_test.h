@@ -11,10 +11,10 @@
 // that is hidden) fails the test that makes it, and reaches whatever lies
 // there, as the user's click would.
 
-#include "ui/application.h"
+#include "ui/guard.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
-#include "ui/close_prompt.h"
+#include "ui/program/close_prompt.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"

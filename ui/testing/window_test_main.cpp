@@ -1,7 +1,7 @@
 // The main of every window test: one QApplication for the whole run, on
 // the offscreen platform unless the caller chose another.
 
-#include "ui/application.h"
+#include "ui/program/application.h"
 
 #include <QApplication>
 
