@@ -137,17 +137,26 @@ TEST_F(ItemWindow, RoadOfOneEdit) {
     EXPECT_TRUE(contains(read_file("items_name_file.prf"), "\xD9\xE8\xF2 \xE4\xF3\xE1\xEE\xE2\xFB\xE9\r\n"));
 }
 
-TEST_F(ItemWindow, ValuesOutsideTheListsShowNothingAndAreSavedBackSo) {
+// A value that no entry of a box's list stands for shows its number and is
+// saved back as it was read; 0 (none chosen) shows nothing.
+TEST_F(ItemWindow, ValuesOutsideTheListsShowTheirNumberAndAreSavedBackAsRead) {
     write_three_items();
     user::click(form.Button1);
     user::select_entry(form.ListBox1, 2);  // the ring: quality 0, abilities 27, 30, -1
     EXPECT_EQ(form.q_form.item_index(), -1);
+    EXPECT_EQ(form.q_form.qtext(), "");
     EXPECT_EQ(form.abil_type1.item_index(), 27);
     EXPECT_EQ(form.abil_type1.qtext(), "");
     EXPECT_EQ(form.abil_type2.item_index(), -1);
+    EXPECT_EQ(form.abil_type2.qtext(), "30");
+    EXPECT_EQ(form.abil_type3.qtext(), "");
     user::click(form.button_save);
     EXPECT_EQ(messages.take_errors(), "");
-    EXPECT_TRUE(read_file("items_file.prf").ends_with("1,13,6,9,0,0,0,27,1,1,-1,2,2,-1,3,3,0,0,0,0,0,0,0,0,\r\n"));
+    EXPECT_TRUE(read_file("items_file.prf").ends_with(std::string(kRing) + "\r\n"));
+    // Choosing an entry replaces the value.
+    user::choose(form.abil_type2, 4);
+    user::click(form.button_save);
+    EXPECT_TRUE(read_file("items_file.prf").ends_with("1,13,6,9,0,0,0,27,1,1,4,2,2,-1,3,3,0,0,0,0,0,0,0,0,\r\n"));
 }
 
 // An ability box whose text the user cleared holds no ability, though the

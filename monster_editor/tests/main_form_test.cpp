@@ -297,32 +297,34 @@ TEST_F(MonsterWindow, LoadThenSaveOfHandMadeFiles) {
     }
 }
 
-// A rank or an ability that no entry stands for selects nothing and is
-// saved back as "none chosen": a rank as 0, an ability as -1.
-TEST_F(MonsterWindow, ValuesOutsideTheListsShowNothingAndAreSavedBackAsNone) {
+// A rank or an ability that no entry stands for selects nothing, shows its
+// number and is saved back as it was read; none chosen (rank 0, ability
+// -1) shows nothing.
+TEST_F(MonsterWindow, ValuesOutsideTheListsShowTheirNumberAndAreSavedBackAsRead) {
     const struct {
         int stored;
         int rank_shown;
-        int rank_saved;
         int ability_shown;
-        int ability_saved;
     } cases[] = {
-        {0, -1, 0, 0, 0},       {1, 0, 1, 1, 1},       {4, 3, 4, 4, 4},          {5, -1, 0, 5, 5},
-        {24, -1, 0, 24, 24},    {25, -1, 0, -1, -1},   {-1, -1, 0, -1, -1},      {-7, -1, 0, -1, -1},
-        {2147483647, -1, 0, -1, -1},                   {-2147483647 - 1, -1, 0, -1, -1},
+        {0, -1, 0},  {1, 0, 1},   {4, 3, 4},   {5, -1, 5},           {24, -1, 24},
+        {25, -1, -1}, {-1, -1, -1}, {-7, -1, -1}, {2147483647, -1, -1}, {-2147483647 - 1, -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        write_file("mobs_file.prf", lines({"1", record({{1, 1}, {3, c.stored}, {16, c.stored}, {24, c.stored}})}));
+        const std::string stored = record({{1, 1}, {3, c.stored}, {16, c.stored}, {24, c.stored}});
+        write_file("mobs_file.prf", lines({"1", stored}));
         write_file("mobs_name_file.prf", "");
         user::click(form.Button1);
         EXPECT_EQ(form.type_form.item_index(), c.rank_shown);
         EXPECT_EQ(form.abil_type1.item_index(), c.ability_shown);
-        EXPECT_EQ(form.type_form.qtext(), c.rank_shown < 0 ? "" : form.type_form.item(c.rank_shown));
+        const auto shown_text = [](const ui::TComboBox& box, int shown, int none, int value) {
+            return shown >= 0 ? box.item(shown) : value == none ? QString() : QString::number(value);
+        };
+        EXPECT_EQ(form.type_form.qtext(), shown_text(form.type_form, c.rank_shown, 0, c.stored));
+        EXPECT_EQ(form.abil_type1.qtext(), shown_text(form.abil_type1, c.ability_shown, -1, c.stored));
         user::click(form.button_save);
         EXPECT_EQ(messages.take_errors(), "");
-        EXPECT_EQ(read_file("mobs_file.prf"),
-                  lines({"1", record({{1, 1}, {3, c.rank_saved}, {16, c.ability_saved}, {24, c.ability_saved}})}));
+        EXPECT_EQ(read_file("mobs_file.prf"), lines({"1", stored}));
     }
 }
 

@@ -279,17 +279,20 @@ TEST_F(QuestWindow, SaveBeforeAnyLoadWhereNoFilesExist) {
 }
 
 // The hint that a save stores from what the box shows, in a window that
-// was shown and in one that never was.
+// was shown and in one that never was. Lines after the fifth are dropped
+// once the user has agreed to it.
 TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
     const std::string words = long_hint();
     const struct {
         const char* what;
         QString typed;
         const char* stored;  // the first line of the hints file; none: checked below
+        bool cut;            // whether the save asks first
     } cases[] = {
-        {"two typed lines", QStringLiteral("Найди\nкузнеца"), "\xCD\xE0\xE9\xE4\xE8\xEA\xF3\xE7\xED\xE5\xF6\xE0"},
-        {"seven typed lines", QStringLiteral("1\n2\n3\n4\n5\n6\n7"), "12345"},
-        {"a line the box wraps past five lines", QString::fromStdString(words), nullptr},
+        {"two typed lines", QStringLiteral("Найди\nкузнеца"), "\xCD\xE0\xE9\xE4\xE8\xEA\xF3\xE7\xED\xE5\xF6\xE0", false},
+        {"five typed lines, then empty ones", QStringLiteral("1\n2\n3\n4\n5\n\n\n"), "12345", false},
+        {"seven typed lines", QStringLiteral("1\n2\n3\n4\n5\n6\n7"), "12345", true},
+        {"a line the box wraps past five lines", QString::fromStdString(words), nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,6 +300,7 @@ TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
         for (bool shown : {false, true}) {
             test_support::WorkingFolder folder;
             user::MessageRecorder messages;
+            user::QuestionAnswers answers({QStringLiteral("Сохранить пять строк")});
             TForm1 form;
             if (shown) {
                 form.show();
@@ -309,6 +313,7 @@ TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
                 ui::guarded([&] { form.button_saveClick(); });
             }
             EXPECT_EQ(messages.take_errors(), "");
+            EXPECT_EQ(answers.asked(), c.cut ? 1 : 0);
             const std::string file = read_file("quest_tip.prf");
             stored[shown] = file.substr(0, file.find("\r\n"));
         }
@@ -323,13 +328,68 @@ TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
     }
 }
 
+// A hint edited to more lines than are stored: every road of a Save asks
+// before anything is stored or written. "Отмена" stops the Save with the
+// text still in the box (closing then asks), and a selection stays on the
+// quest shown; the cut agreed to is not asked about again until the text
+// changes.
+TEST_F(QuestWindow, ASaveAsksBeforeAHintLosesItsLaterLines) {
+    write_quests(3);
+    load();
+    const std::string files[] = {read_file("quest_attr.prf"), read_file("quest_name.prf"), read_file("quest_tip.prf")};
+    const auto files_unchanged = [&] {
+        return read_file("quest_attr.prf") == files[0] && read_file("quest_name.prf") == files[1] &&
+               read_file("quest_tip.prf") == files[2];
+    };
+    const QString seven_lines = QStringLiteral("1\n2\n3\n4\n5\n6\n7");
+    user::replace_text(form.tip_form, seven_lines);
+    user::replace_text(form.cond_var1, QStringLiteral("99"));
+    {
+        user::QuestionAnswers answers({QStringLiteral("Отмена")});
+        user::click(form.button_save);
+        user::press_ctrl_key(form.cond_var1.widget(), u'S');
+        user::select_entry(form.ListBox1, 1);
+        ASSERT_EQ(answers.asked(), 3);
+        EXPECT_EQ(answers.questions()[0].text,
+                  "Строк в подсказке: 7, а сохраняются только первые пять. Строки с 6-й по 7-ю будут потеряны.");
+        EXPECT_EQ(answers.questions()[0].answers, (QStringList{"Сохранить пять строк", "Отмена"}));
+    }
+    EXPECT_EQ(messages.take_errors(), "") << "stopping is no failure";
+    EXPECT_TRUE(files_unchanged());
+    EXPECT_EQ(form.tip_form.qtext(), seven_lines);
+    EXPECT_EQ(form.quests.current, 1);
+    EXPECT_EQ(form.quests.records.cell(1, 3), 10) << "nothing was stored either";
+    EXPECT_EQ(user::close_answering(form, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+    {
+        user::QuestionAnswers answers({QStringLiteral("Сохранить"), QStringLiteral("Отмена")});
+        EXPECT_FALSE(user::close_window(form)) << "the close question's Save stops there too";
+        EXPECT_EQ(answers.asked(), 2);
+    }
+    EXPECT_TRUE(files_unchanged());
+
+    user::QuestionAnswers answers({QStringLiteral("Сохранить пять строк")});
+    user::click(form.button_save);
+    EXPECT_EQ(answers.asked(), 1);
+    EXPECT_EQ(read_file("quest_tip.prf"), crlf({"12345", "hint 2", "hint 3", "hint 4", "hint 5"}));
+    user::select_entry(form.ListBox1, 2);  // entry 1 stayed selected from the stopped selection
+    EXPECT_EQ(answers.asked(), 1) << "the same text again";
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(form.quests.current, 3);
+    user::replace_text(form.tip_form, QStringLiteral("a\nb\nc\nd\ne\nf"));
+    user::click(form.button_save);
+    ASSERT_EQ(answers.asked(), 2);
+    EXPECT_EQ(answers.questions()[1].text,
+              "Строк в подсказке: 6, а сохраняются только первые пять. Строка 6 будет потеряна.");
+    EXPECT_EQ(read_file("quest_tip.prf"), crlf({"12345", "hint 2", "abcde", "hint 4", "hint 5"}));
+}
+
 TEST_F(QuestWindow, AHintNotEditedSinceItWasShownIsStoredAsItWasRead) {
     write_quests(3);
     std::string hints = crlf({long_hint().c_str(), "hint 2", "hint 3", "", ""});
     write_file("quest_tip.prf", hints);
     load();
     ASSERT_GT(form.tip_form.lines().size(), 5);
-    // Browsing saves first, and keeps the hint whole.
+    // Browsing saves first, and keeps the hint whole, without a question.
     user::select_entry(form.ListBox1, 1);
     user::select_entry(form.ListBox1, 0);
     user::select_entry(form.ListBox1, 2);
@@ -338,7 +398,9 @@ TEST_F(QuestWindow, AHintNotEditedSinceItWasShownIsStoredAsItWasRead) {
     // An edited hint is stored as the box shows its first five lines.
     user::select_entry(form.ListBox1, 0);
     user::type_text(form.tip_form, QStringLiteral("!"));
+    user::QuestionAnswers answers({QStringLiteral("Сохранить пять строк")});
     user::click(form.button_save);
+    EXPECT_EQ(answers.asked(), 1);
     const std::string stored = read_file("quest_tip.prf");
     const std::string first = stored.substr(0, stored.find("\r\n"));
     EXPECT_LT(first.size(), long_hint().size());

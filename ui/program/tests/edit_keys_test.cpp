@@ -1,4 +1,4 @@
-#include "ui/program/undo_keys.h"
+#include "ui/program/edit_keys.h"
 
 #include <QKeyEvent>
 
