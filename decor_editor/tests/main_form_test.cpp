@@ -658,6 +658,20 @@ TEST_F(DecorEditorWindow, TheCloseQuestionSavesTheMapThatWasEdited) {
     }
 }
 
+// Ctrl+S presses "Сохранить" (the map of the box), in either layout.
+TEST_F(DecorEditorWindow, CtrlSSaves) {
+    TForm1& w = start();
+    ui::testing::click(w.Button1);
+    for (const QChar letter : {QChar(u'S'), QChar(u'Ы')}) {
+        ui::testing::select_entry(w.ListBox1, letter == u'S' ? 7 : 8);
+        click_cell(1, 1);
+        ui::testing::press_ctrl_key(w.Edit3.widget(), letter);
+        EXPECT_EQ(read_file("dec_map01.prf").substr(0, 2), letter == u'S' ? "07" : "08");
+        EXPECT_FALSE(w.has_unsaved_edits());
+    }
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+}
+
 // Before any Load the grids are all 0: a click there is an edit too.
 TEST_F(DecorEditorWindow, ClosingAsksForCellsPaintedBeforeAnyLoad) {
     TForm1& w = start();

@@ -1,4 +1,5 @@
 #include "monster_editor/main_form.h"
+#include "runtime/file_faults.h"
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "test_support/working_folder.h"
@@ -666,6 +667,42 @@ TEST(MonsterWindowClose, DesignedTextsAreNoEdit) {
     w.show();
     user::replace_text(w.gold_form, QStringLiteral("7"));
     EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+}
+
+// A save that fails leaves the files as they were, so closing asks, on
+// whatever road the save went; once a save goes through, nothing is left
+// to ask about.
+TEST(MonsterWindowClose, AsksAfterASaveThatFailed) {
+    const struct {
+        const char* road;
+        std::function<void(TForm1&)> save;
+    } roads[] = {
+        {"Сохранить", [](TForm1& w) { user::click(w.button_save); }},
+        {"Ctrl+S", [](TForm1& w) { user::press_ctrl_key(w.gold_form.widget(), u'S'); }},
+        {"a list selection", [](TForm1& w) { user::select_entry(w.ListBox1, 1); }},
+        {"+", [](TForm1& w) { user::click(w.Button2); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        test_support::WorkingFolder folder;
+        write_three_monsters();
+        const std::string monsters = read_file("mobs_file.prf");
+        user::MessageRecorder messages;
+        TForm1 w;
+        w.show();
+        user::click(w.Button1);
+        user::replace_text(w.gold_form, QStringLiteral("7"));
+        {
+            runtime::FileFaultScope disk_full({runtime::FileOperation::Write, 1, ENOSPC, true});
+            road.save(w);
+        }
+        EXPECT_EQ(user::first_line(messages.take_errors()), "I/O error 112");
+        EXPECT_EQ(read_file("mobs_file.prf"), monsters);
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+        user::click(w.button_save);
+        EXPECT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/tests/quest_lines.h"
 #include "quest_editor/main_form.h"
 #include "runtime/exceptions.h"
+#include "runtime/file_faults.h"
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "test_support/save_faults.h"
@@ -407,6 +408,30 @@ TEST_F(QuestWindow, AHintNotEditedSinceItWasShownIsStoredAsItWasRead) {
     EXPECT_TRUE(long_hint().starts_with(first));
 }
 
+// A kind that no entry of its selector stands for (a condition beyond 3,
+// an action beyond 10) shows its number and is saved back as it was read,
+// until an entry is chosen; -1, none chosen, shows nothing.
+TEST_F(QuestWindow, KindsOutsideTheListsShowTheirNumberAndAreSavedBackAsRead) {
+    const std::string quest = quest_line({4, 1, 1, -1, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 11, 2, 2, 10, 0, 0, -5});
+    write_file("quest_attr.prf", crlf({"1", quest.c_str()}));
+    write_file("quest_name.prf", crlf({"", "", "", "", ""}));
+    write_file("quest_tip.prf", crlf({"", "", "", "", ""}));
+    load();
+    EXPECT_EQ(form.cond_form1.item_index(), -1);
+    EXPECT_EQ(form.cond_form1.qtext(), "4");
+    EXPECT_EQ(form.cond_form2.qtext(), "");
+    EXPECT_EQ(form.cond_form3.qtext(), "7");
+    EXPECT_EQ(form.action_form1.qtext(), "11");
+    EXPECT_EQ(form.action_form2.item_index(), 10) << "the empty entry";
+    EXPECT_EQ(form.action_form3.qtext(), "-5");
+    user::click(form.button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("quest_attr.prf"), crlf({"1", quest.c_str()}));
+    user::choose(form.cond_form1, 2);
+    user::click(form.button_save);
+    EXPECT_TRUE(read_file("quest_attr.prf").starts_with("1\r\n2,1,1,-1,"));
+}
+
 TEST_F(QuestWindow, NamesAndHintsOfEveryByteSurviveBrowsing) {
     write_quests(5);
     // Bytes the code page leaves undefined or that are easily mangled:
@@ -658,6 +683,41 @@ TEST(QuestWindowClose, DesignedTextsAreNoEdit) {
     w.show();
     user::type_text(w.tip_form, QStringLiteral("!"));
     EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::DontSave), (user::CloseOutcome{true, true}));
+}
+
+// A save that fails leaves the three files as they were, so closing asks,
+// on whatever road the save went; once a save goes through, nothing is
+// left to ask about.
+TEST(QuestWindowClose, AsksAfterASaveThatFailed) {
+    const struct {
+        const char* road;
+        std::function<void(TForm1&)> save;
+    } roads[] = {
+        {"Сохранить", [](TForm1& w) { user::click(w.button_save); }},
+        {"Ctrl+S", [](TForm1& w) { user::press_ctrl_key(w.tip_form.widget(), u'S'); }},
+        {"a list selection", [](TForm1& w) { user::select_entry(w.ListBox1, 1); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        test_support::WorkingFolder folder;
+        write_quests(3);
+        const std::string hints = read_file("quest_tip.prf");
+        user::MessageRecorder messages;
+        TForm1 w;
+        w.show();
+        user::click(w.Button1);
+        user::replace_text(w.tip_form, QStringLiteral("a new hint"));
+        {
+            runtime::FileFaultScope disk_full({runtime::FileOperation::Write, 1, ENOSPC, true});
+            road.save(w);
+        }
+        EXPECT_EQ(user::first_line(messages.take_errors()), "I/O error 112");
+        EXPECT_EQ(read_file("quest_tip.prf"), hints);
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+        user::click(w.button_save);
+        EXPECT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+    }
 }
 
 }  // namespace

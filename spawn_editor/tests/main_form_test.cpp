@@ -816,6 +816,21 @@ TEST_F(SpawnEditorWindow, TheCloseQuestionSavesTheSpawnsOfTheMapEdited) {
     }
 }
 
+// Ctrl+S presses "Сохранить" (the map of the box), in either layout.
+TEST_F(SpawnEditorWindow, CtrlSSaves) {
+    TForm1& w = start();
+    write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+    load();
+    for (const QChar letter : {QChar(u'S'), QChar(u'Ы')}) {
+        click_map(10, 10);
+        ui::testing::choose(w.type_form1, letter == u'S' ? 5 : 6);
+        ui::testing::press_ctrl_key(w.Edit3.widget(), letter);
+        EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"1", letter == u'S' ? "20,20,5,1,0," : "20,20,6,1,0,"}));
+        EXPECT_FALSE(w.has_unsaved_edits());
+    }
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+}
+
 // The start spawn, shown or not, is nothing to lose; a spawn placed before
 // any Load is.
 TEST_F(SpawnEditorWindow, ClosingBeforeAnyLoadAsksOnlyForAChange) {
