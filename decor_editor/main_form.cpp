@@ -9,6 +9,7 @@
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
 #include "ui/program/edit_keys.h"
+#include "ui/program/map_close_question.h"
 
 #include <cmath>
 
@@ -47,29 +48,14 @@ TForm1::TForm1() : TForm(kLook) {
 
 bool TForm1::has_unsaved_edits() const noexcept { return edits_.unsaved(); }
 
-// The map the cells were painted on, not whatever number the box shows
-// now; with no such map (nothing loaded or saved whole yet), the box's.
-std::string TForm1::map_to_save_on_close() const {
-    return edits_.map_number() ? *edits_.map_number() : Edit3.text();
-}
-
-void TForm1::save_unsaved_edits() { save_map(map_to_save_on_close()); }
+void TForm1::save_unsaved_edits() { save_map(ui::map_to_save_on_close(edits_.map_number(), Edit3)); }
 
 QString TForm1::unsaved_edits_question() const {
-    try {
-        const std::string number = map_to_save_on_close();
-        const QString files = QStringLiteral("%1 и %2").arg(ui::to_qstring(content::decor_map_file_name(number)),
-                                                         ui::to_qstring(content::ground_map_file_name(number)));
-        if (edits_.map_number())
-            return QStringLiteral("Карта %1 изменена и не сохранена. «Сохранить» запишет её в файлы %2.")
-                .arg(ui::to_qstring(number), files);
-        return QStringLiteral("Изменения карты не сохранены. «Сохранить» запишет их в файлы %1, по номеру %2 из "
-                              "поля «Карта №».")
-            .arg(files, ui::to_qstring(number));
-    } catch (const std::exception&) {
-        // A number no file can bear: the Save will say why.
-        return TEditorWindow::unsaved_edits_question();
-    }
+    return ui::map_close_question(QStringLiteral("Изменения"), edits_.map_number(), Edit3,
+                                  [](const std::string& number) -> std::vector<std::string> {
+                                      return {content::decor_map_file_name(number),
+                                              content::ground_map_file_name(number)};
+                                  });
 }
 
 void TForm1::FormCreate() {

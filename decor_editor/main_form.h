@@ -70,7 +70,7 @@ public:
 
     // Painted cells that the map's files do not hold. Closing asks about
     // them naming the files "Сохранить" writes: those of the map they were
-    // painted on, whatever number the box shows now.
+    // painted on, whatever number the box shows now (map_close_question.h).
     bool has_unsaved_edits() const noexcept override;
     void save_unsaved_edits() override;
     QString unsaved_edits_question() const override;
@@ -82,7 +82,6 @@ private:
     void enable_list_of_edit_mode();
     // Save's work for a map number: both layers into that number's files.
     void save_map(const std::string& map_number);
-    std::string map_to_save_on_close() const;
     [[noreturn]] void refuse_save(const std::string& map_number, const std::string& file_name) const;
 
     // Which map files this run holds whole in its grids.

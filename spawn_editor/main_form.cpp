@@ -10,6 +10,7 @@
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
 #include "ui/program/edit_keys.h"
+#include "ui/program/map_close_question.h"
 
 using content::TSpawnFields;
 using content::TSpawnList;
@@ -66,28 +67,13 @@ TForm1::TForm1() : TForm(kLook) {
 
 bool TForm1::has_unsaved_edits() const noexcept { return edits_.unsaved(spawn_fields()); }
 
-// The map the spawns were placed on, not whatever number the box shows
-// now; with no such map (nothing loaded or saved whole yet), the box's.
-std::string TForm1::map_to_save_on_close() const {
-    return edits_.map_number() ? *edits_.map_number() : Edit3.text();
-}
-
-void TForm1::save_unsaved_edits() { save_spawns_of(map_to_save_on_close()); }
+void TForm1::save_unsaved_edits() { save_spawns_of(ui::map_to_save_on_close(edits_.map_number(), Edit3)); }
 
 QString TForm1::unsaved_edits_question() const {
-    try {
-        const std::string number = map_to_save_on_close();
-        const QString file = ui::to_qstring(content::spawn_file_name(number));
-        if (edits_.map_number())
-            return QStringLiteral("Спавны карты %1 изменены и не сохранены. «Сохранить» запишет их в файл %2.")
-                .arg(ui::to_qstring(number), file);
-        return QStringLiteral("Изменения спавнов не сохранены. «Сохранить» запишет их в файл %1, по номеру %2 из "
-                              "поля «Карта №».")
-            .arg(file, ui::to_qstring(number));
-    } catch (const std::exception&) {
-        // A number no file can bear: the Save will say why.
-        return TEditorWindow::unsaved_edits_question();
-    }
+    return ui::map_close_question(QStringLiteral("Изменения спавнов"), edits_.map_number(), Edit3,
+                                  [](const std::string& number) -> std::vector<std::string> {
+                                      return {content::spawn_file_name(number)};
+                                  });
 }
 
 void TForm1::FormCreate() { spawns = TSpawnList(); }

@@ -85,7 +85,7 @@ public:
 
     // Spawn changes that the map's spawn file does not hold. Closing asks
     // about them naming the file "Сохранить" writes: that of the map they
-    // were made on, whatever number the box shows now.
+    // were made on, whatever number the box shows now (map_close_question.h).
     bool has_unsaved_edits() const noexcept override;
     void save_unsaved_edits() override;
     QString unsaved_edits_question() const override;
@@ -98,7 +98,6 @@ private:
     // Save's work for a map number: the kind and guard flag shown stored,
     // then the spawns into that number's spawn file.
     void save_spawns_of(const std::string& map_number);
-    std::string map_to_save_on_close() const;
 
     // The spawn changes since the last Load, and whether any is unsaved.
     TSpawnEdits edits_{spawns};

@@ -617,7 +617,7 @@ TEST_F(DecorEditorWindow, TheCloseQuestionSavesTheMapThatWasEdited) {
              paint(w);
              type_number(w, "7");
          },
-         "Карта 1 изменена и не сохранена. «Сохранить» запишет её в файлы dec_map01.prf и map01.prf.", "1", "7"},
+         "Изменения карты 1 не сохранены. «Сохранить» запишет их в файлы dec_map01.prf и map01.prf.", "1", "7"},
         {"map 1 saved as a new map 7, then 3 typed",
          [&](TForm1& w) {
              ui::testing::click(w.Button1);
@@ -627,14 +627,14 @@ TEST_F(DecorEditorWindow, TheCloseQuestionSavesTheMapThatWasEdited) {
              paint(w);
              type_number(w, "3");
          },
-         "Карта 7 изменена и не сохранена. «Сохранить» запишет её в файлы dec_map07.prf и map07.prf.", "7", "3"},
+         "Изменения карты 7 не сохранены. «Сохранить» запишет их в файлы dec_map07.prf и map07.prf.", "7", "3"},
         {"nothing loaded, 5 typed",
          [&](TForm1& w) {
              paint(w);
              type_number(w, "5");
          },
-         "Изменения карты не сохранены. «Сохранить» запишет их в файлы dec_map05.prf и map05.prf, по номеру 5 из "
-         "поля «Карта №».",
+         "Изменения не сохранены. «Сохранить» запишет их в файлы dec_map05.prf и map05.prf, по номеру 5 из поля "
+         "«Карта №».",
          "5", "1x"},
     };
     for (const auto& c : cases) {
@@ -653,7 +653,8 @@ TEST_F(DecorEditorWindow, TheCloseQuestionSavesTheMapThatWasEdited) {
         EXPECT_FALSE(test_support::exists(std::string("map0") + c.not_written + ".prf"));
         form.reset();
         for (const char* number : {"5", "7"})
-            for (const char* prefix : {"map0", "dec_map0"}) std::remove((std::string(prefix) + number + ".prf").c_str());
+            for (const char* prefix : {"map0", "dec_map0"})
+                std::remove((std::string(prefix) + number + ".prf").c_str());
         copy_sample("dec_map01.prf");
     }
 }

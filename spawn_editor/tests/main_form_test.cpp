@@ -788,7 +788,7 @@ TEST_F(SpawnEditorWindow, TheCloseQuestionSavesTheSpawnsOfTheMapEdited) {
         const char* saved_file;
     } cases[] = {
         {"map 1 loaded, 7 typed", true,
-         "Спавны карты 1 изменены и не сохранены. «Сохранить» запишет их в файл mobs_map_file01.prf.",
+         "Изменения спавнов карты 1 не сохранены. «Сохранить» запишет их в файл mobs_map_file01.prf.",
          "mobs_map_file01.prf"},
         {"nothing loaded, 7 typed", false,
          "Изменения спавнов не сохранены. «Сохранить» запишет их в файл mobs_map_file07.prf, по номеру 7 из поля "

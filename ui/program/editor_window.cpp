@@ -5,9 +5,11 @@
 
 namespace ui {
 
-QString TEditorWindow::unsaved_edits_question() const {
+QString plain_unsaved_edits_question() {
     return QStringLiteral("Изменения не сохранены. Сохранить их перед закрытием?");
 }
+
+QString TEditorWindow::unsaved_edits_question() const { return plain_unsaved_edits_question(); }
 
 TEditorWindow* editor_window_of(QWidget& window) { return dynamic_cast<TEditorWindow*>(&window); }
 

@@ -30,12 +30,16 @@ public:
     // on).
     virtual void save_unsaved_edits() = 0;
     // What closing asks while there are unsaved edits, above its answers
-    // "Сохранить", "Не сохранять" and "Отмена".
+    // "Сохранить", "Не сохранять" and "Отмена"; the plain question unless
+    // the window says more.
     virtual QString unsaved_edits_question() const;
 
 protected:
     ~TEditorWindow() = default;
 };
+
+// "Изменения не сохранены. Сохранить их перед закрытием?"
+QString plain_unsaved_edits_question();
 
 // The editor that a window is, or none for a window that edits no files.
 TEditorWindow* editor_window_of(QWidget& window);
