@@ -5,11 +5,11 @@
 #include "runtime/exceptions.h"
 #include "save/save_transaction.h"
 #include "ui/guard.h"
-#include "ui/program/close_prompt.h"
 #include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
-#include "ui/program/undo_keys.h"
+#include "ui/program/edit_keys.h"
+#include "ui/program/map_close_question.h"
 
 #include <cmath>
 
@@ -43,7 +43,19 @@ TForm1::TForm1() : TForm(kLook) {
 
     ui::guarded([this] { FormCreate(); });
     ui::install_undo_keys(*this, [this] { edits_.undo(); }, [this] { edits_.redo(); });
-    ui::ask_before_closing(*this, [this] { return edits_.unsaved(); }, [this] { Button3Click(); });
+    ui::install_editor_shell(*this, *this, Button3);
+}
+
+bool TForm1::has_unsaved_edits() const noexcept { return edits_.unsaved(); }
+
+void TForm1::save_unsaved_edits() { save_map(ui::map_to_save_on_close(edits_.map_number(), Edit3)); }
+
+QString TForm1::unsaved_edits_question() const {
+    return ui::map_close_question(QStringLiteral("Изменения"), edits_.map_number(), Edit3,
+                                  [](const std::string& number) -> std::vector<std::string> {
+                                      return {content::decor_map_file_name(number),
+                                              content::ground_map_file_name(number)};
+                                  });
 }
 
 void TForm1::FormCreate() {
@@ -105,7 +117,7 @@ void TForm1::Button1Click() {
     const std::string decor_file = content::decor_map_file_name(map_number);
     guard_.loading(ground_file);
     guard_.loading(decor_file);
-    edits_.load([&] {
+    edits_.load(map_number, [&] {
         content::read_ground_map(map_number, ground);
         content::read_decor_map(map_number, decorations);
     });
@@ -113,12 +125,13 @@ void TForm1::Button1Click() {
     guard_.loaded(decor_file);
 }
 
+void TForm1::Button3Click() { save_map(Edit3.text()); }
+
 // The decoration file, then the ground file, as one save: both grids are
 // checked and both files written before either is replaced.
 // A map that this run has not loaded under its number is never written
 // over files of that number that hold a map.
-void TForm1::Button3Click() {
-    const std::string map_number = Edit3.text();
+void TForm1::save_map(const std::string& map_number) {
     const std::string decor_file = content::decor_map_file_name(map_number);
     const std::string ground_file = content::ground_map_file_name(map_number);
     for (const std::string& file : {decor_file, ground_file})
@@ -129,7 +142,7 @@ void TForm1::Button3Click() {
     runtime::naming_files(runtime::FileUse::Save, {decor_file, ground_file}, [&] { save.commit(); });
     guard_.loaded(decor_file);
     guard_.loaded(ground_file);
-    edits_.saved();
+    edits_.saved(map_number);
 }
 
 void TForm1::refuse_save(const std::string& map_number, const std::string& file_name) const {

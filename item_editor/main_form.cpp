@@ -2,7 +2,7 @@
 
 #include "ui/guard.h"
 #include "ui/painting/text.h"
-#include "ui/program/table_editor_close.h"
+#include "ui/program/table_editor_edits.h"
 #include "window_icon.h"
 
 namespace item_editor {
@@ -65,14 +65,14 @@ TForm1::TForm1(content::Edition edition) : ui::TForm(kLook), edition_(edition) {
     const auto power_box = [this](int n) { return ui::box_named(Label5, QStringLiteral("способности %1").arg(n)); };
     const auto plus_box = [this](int n) { return ui::box_named(Label6, QStringLiteral("способности %1").arg(n)); };
     // The editions share their files: a type or quality that this edition
-    // has no entry for is written back as it was read.
-    constexpr auto kept = ui::UnnamedValue::KeptAsRead;
+    // has no entry for is written back as it was read, as every value that
+    // a box's list has no entry for is.
     fields_ = {
         {2, &icon_form, 0, ui::box_named(Label15)},
-        {3, &type_form, 1, {}, kept},
+        {3, &type_form, 1},
         {4, &lvl_form, 0, ui::box_named(Label2)},
         {5, &add_lvl_form, 0, plus_after(Label7, Label2)},
-        {6, &q_form, 1, {}, kept},
+        {6, &q_form, 1},
         {7, &add_q_form, 0, plus_after(Label8, Label3)},
         {8, &abil_type1},  {9, &power1, 0, power_box(1)},  {10, &plus1, 0, plus_box(1)},
         {11, &abil_type2}, {12, &power2, 0, power_box(2)}, {13, &plus2, 0, plus_box(2)},
@@ -103,14 +103,17 @@ TForm1::TForm1(content::Edition edition) : ui::TForm(kLook), edition_(edition) {
 
     ui::guarded([this] { FormCreate(); });
     shown_texts_ = ui::TTypedTexts(*this);
-    ui::ask_before_closing_table_editor(
-        *this, items, shown_texts_,
-        [this] {
-            return table_files::store_would_change(
-                items, [this](content::TItemTable& copy) { copy.store_item(window_values()); });
-        },
-        [this] { button_saveClick(); });
+    ui::install_editor_shell(*this, *this, button_save);
 }
+
+bool TForm1::has_unsaved_edits() const noexcept {
+    return ui::table_editor_has_unsaved_edits(*this, items, shown_texts_, [this] {
+        return table_files::store_would_differ_from_files(
+            items, [this](content::TItemTable& copy) { copy.store_item(window_values()); });
+    });
+}
+
+void TForm1::save_unsaved_edits() { button_saveClick(); }
 
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
     return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};

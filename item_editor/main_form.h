@@ -14,6 +14,7 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/looks.h"
+#include "ui/program/editor_window.h"
 #include "ui/program/record_binding.h"
 #include "ui/program/typed_texts.h"
 
@@ -23,7 +24,7 @@ namespace item_editor {
 
 namespace looks = ui::looks;
 
-class TForm1 : public ui::TForm {
+class TForm1 : public ui::TForm, public ui::TEditorWindow {
 public:
     explicit TForm1(content::Edition edition);
 
@@ -93,6 +94,10 @@ public:
     void q_formChange();
     void type_formChange();
     void Label14Click();
+
+    bool has_unsaved_edits() const noexcept override;
+    // The Save of button_saveClick, even before the first Load.
+    void save_unsaved_edits() override;
 
 private:
     content::TItemValues window_values() const;

@@ -4,7 +4,7 @@
 #include "runtime/exceptions.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
-#include "ui/program/table_editor_close.h"
+#include "ui/program/table_editor_edits.h"
 
 #include <exception>
 
@@ -75,13 +75,25 @@ TForm1::TForm1()
 
     ui::guarded([this] { FormCreate(); });
     shown_texts_ = ui::TTypedTexts(*this);
-    ui::ask_before_closing_table_editor(
-        *this, loots, shown_texts_,
-        [this] {
-            return table_files::store_would_change(
-                loots, [this](content::TLootTable& copy) { copy.store_loot(window_values()); });
-        },
-        [this] { button_saveClick(); });
+    ui::install_editor_shell(*this, *this, button_save);
+}
+
+bool TForm1::loots_unsaved() const noexcept {
+    return ui::table_editor_has_unsaved_edits(*this, loots, shown_texts_, [this] {
+        return table_files::store_would_differ_from_files(
+            loots, [this](content::TLootTable& copy) { copy.store_loot(window_values()); });
+    });
+}
+
+bool TForm1::names_unsaved() const noexcept { return names_window_ && names_window_->has_unsaved_rows(); }
+
+bool TForm1::has_unsaved_edits() const noexcept { return loots_unsaved() || names_unsaved(); }
+
+// What is unsaved goes through its own road: the loots by the Save of
+// this window, the names by "OK" of the names window.
+void TForm1::save_unsaved_edits() {
+    if (loots_unsaved()) button_saveClick();
+    if (names_unsaved()) names_window_->Button1Click();
 }
 
 content::TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }

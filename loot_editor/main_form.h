@@ -13,6 +13,7 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/looks.h"
+#include "ui/program/editor_window.h"
 #include "ui/program/record_binding.h"
 #include "ui/program/typed_texts.h"
 
@@ -29,7 +30,7 @@ class TForm2;
 // Row n of the loot (n from 1): at top 80 + 24 (n - 1).
 constexpr int row_top(int row) { return 80 + 24 * (row - 1); }
 
-class TForm1 : public ui::TForm {
+class TForm1 : public ui::TForm, public ui::TEditorWindow {
 public:
     TForm1();
     ~TForm1() override;
@@ -113,8 +114,15 @@ public:
     void Name_formChange();
     void Label14Click();
 
+    // The loots shown or stored that loot_file.prf does not hold, or the
+    // names of the names window that "OK" has not written.
+    bool has_unsaved_edits() const noexcept override;
+    void save_unsaved_edits() override;
+
 private:
     content::TLootValues window_values() const;
+    bool loots_unsaved() const noexcept;
+    bool names_unsaved() const noexcept;
 
     std::array<ui::TComboBox*, content::kLootPairs> item_selectors_;
     std::array<ui::TEdit*, content::kLootPairs> chance_fields_;

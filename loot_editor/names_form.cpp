@@ -2,8 +2,10 @@
 
 #include "runtime/exceptions.h"
 #include "ui/guard.h"
+#include "ui/program/edit_keys.h"
 #include "ui/painting/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace loot_editor {
@@ -38,7 +40,9 @@ TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
     for (int row = 1; row <= content::TNameRows::kRows; ++row)
         rows.push_back({QString::number(row), ui::to_qstring(name_rows.name(row))});
     name_edit.set_rows(rows);
+    for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row) saved_rows_.push_back(name_edit.value(row));
     main_form.set_names_window(this);
+    ui::install_save_key(*this, Button1);
 }
 
 void TForm2::open() {
@@ -51,7 +55,16 @@ void TForm2::open() {
 // dropped, so that "OK" never applies it.
 void TForm2::show_rows(int first, int last) {
     name_edit.drop_edit();
-    for (int row = first; row <= last; ++row) name_edit.set_value(row, ui::to_qstring(name_rows.name(row)));
+    for (int row = first; row <= last; ++row) {
+        name_edit.set_value(row, ui::to_qstring(name_rows.name(row)));
+        if (row <= content::TNameRows::kRowsApplied)
+            saved_rows_[static_cast<std::size_t>(row - 1)] = name_edit.value(row);
+    }
+}
+
+bool TForm2::has_unsaved_rows() const {
+    const std::vector<QString> shown = name_edit.shown_values();
+    return shown.size() < saved_rows_.size() || !std::equal(saved_rows_.begin(), saved_rows_.end(), shown.begin());
 }
 
 void TForm2::Button1Click() {
@@ -63,6 +76,7 @@ void TForm2::Button1Click() {
     for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row)
         name_rows.set_name(row, std::move(names[static_cast<std::size_t>(row - 1)]));
     name_rows.apply_name_rows(main_form_.loots, [this] { main_form_.show_loot_names(); });
+    saved_rows_.assign(typed.begin(), typed.begin() + content::TNameRows::kRowsApplied);
 }
 
 }  // namespace loot_editor

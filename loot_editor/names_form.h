@@ -9,6 +9,8 @@
 #include "ui/form.h"
 #include "ui/value_list_editor.h"
 
+#include <vector>
+
 namespace loot_editor {
 
 class TForm2 : public ui::TForm {
@@ -28,10 +30,17 @@ public:
     // progress; the other rows keep what they show.
     void show_rows(int first, int last);
 
+    // Whether rows 1 to 25, which "OK" writes, show (or are being typed
+    // with) other names than they got from the last read of the names file
+    // or wrote with the last "OK" that went through.
+    bool has_unsaved_rows() const;
+
     void Button1Click();
 
 private:
     TForm1& main_form_;
+    // Rows 1 to 25 as last read or written.
+    std::vector<QString> saved_rows_;
 };
 
 }  // namespace loot_editor

@@ -3,7 +3,7 @@
 #include "content/monster_lists.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
-#include "ui/program/table_editor_close.h"
+#include "ui/program/table_editor_edits.h"
 
 namespace monster_editor {
 
@@ -67,14 +67,17 @@ TForm1::TForm1() : ui::TForm(kLook) {
 
     ui::guarded([this] { FormCreate(); });
     shown_texts_ = ui::TTypedTexts(*this);
-    ui::ask_before_closing_table_editor(
-        *this, monsters, shown_texts_,
-        [this] {
-            return table_files::store_would_change(
-                monsters, [this](content::TMonsterTable& copy) { copy.store_monster(window_values()); });
-        },
-        [this] { button_saveClick(); });
+    ui::install_editor_shell(*this, *this, button_save);
 }
+
+bool TForm1::has_unsaved_edits() const noexcept {
+    return ui::table_editor_has_unsaved_edits(*this, monsters, shown_texts_, [this] {
+        return table_files::store_would_differ_from_files(
+            monsters, [this](content::TMonsterTable& copy) { copy.store_monster(window_values()); });
+    });
+}
+
+void TForm1::save_unsaved_edits() { button_saveClick(); }
 
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
     return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};

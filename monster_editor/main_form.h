@@ -11,6 +11,7 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/looks.h"
+#include "ui/program/editor_window.h"
 #include "ui/program/record_binding.h"
 #include "ui/program/typed_texts.h"
 
@@ -21,7 +22,7 @@ namespace monster_editor {
 
 namespace looks = ui::looks;
 
-class TForm1 : public ui::TForm {
+class TForm1 : public ui::TForm, public ui::TEditorWindow {
 public:
     TForm1();
 
@@ -87,6 +88,9 @@ public:
     void Button2Click();
     void ListBox1Click();
     void Name_formChange();
+
+    bool has_unsaved_edits() const noexcept override;
+    void save_unsaved_edits() override;
 
 private:
     content::TMonsterValues window_values() const;

@@ -4,7 +4,8 @@
 #include "runtime/exceptions.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
-#include "ui/program/table_editor_close.h"
+#include "ui/program/question.h"
+#include "ui/program/table_editor_edits.h"
 #include "window_icon.h"
 
 #include <array>
@@ -66,6 +67,7 @@ TForm1::TForm1() : ui::TForm(kLook) {
         [this](const std::string& hint) {
             tip_form.set_text(ui::to_qstring(hint));
             hint_as_read_ = hint;
+            hint_cut_accepted_.reset();
         },
         [this](const std::string& name) { name_form.set_text(name); },
         [this] { loader(); },
@@ -93,14 +95,17 @@ TForm1::TForm1() : ui::TForm(kLook) {
 
     ui::guarded([this] { FormCreate(); });
     shown_texts_ = ui::TTypedTexts(*this);
-    ui::ask_before_closing_table_editor(
-        *this, quests, shown_texts_,
-        [this] {
-            return table_files::store_would_change(
-                quests, [this](content::TQuestTable& copy) { copy.store_quest(window_values()); });
-        },
-        [this] { button_saveClick(); });
+    ui::install_editor_shell(*this, *this, button_save);
 }
+
+bool TForm1::has_unsaved_edits() const noexcept {
+    return ui::table_editor_has_unsaved_edits(*this, quests, shown_texts_, [this] {
+        return table_files::store_would_differ_from_files(
+            quests, [this](content::TQuestTable& copy) { copy.store_quest(window_values()); });
+    });
+}
+
+void TForm1::save_unsaved_edits() { button_saveClick(); }
 
 std::string TForm1::hint_to_store() const {
     if (hint_as_read_) return *hint_as_read_;
@@ -122,7 +127,39 @@ void TForm1::loader() {
     shown_texts_ = ui::TTypedTexts(*this);
 }
 
-void TForm1::saver() { quests.store_quest(window_values()); }
+void TForm1::saver() {
+    confirm_hint_cut();
+    quests.store_quest(window_values());
+}
+
+namespace {
+
+// The lines of the box after the fifth that hold text: the last of them
+// (counted from 1), or 0 when there are none.
+qsizetype last_line_lost(const QStringList& shown) {
+    for (qsizetype line = shown.size(); line > content::kStoredHintLines; --line)
+        if (!shown[line - 1].isEmpty()) return line;
+    return 0;
+}
+
+ui::TQuestion hint_cut_question(qsizetype last_lost) {
+    const int first_lost = content::kStoredHintLines + 1;
+    const QString lost = last_lost == first_lost
+                             ? QStringLiteral("Строка %1 будет потеряна.").arg(first_lost)
+                             : QStringLiteral("Строки с %1-й по %2-ю будут потеряны.").arg(first_lost).arg(last_lost);
+    return {QStringLiteral("Строк в подсказке: %1, а сохраняются только первые пять. %2").arg(last_lost).arg(lost),
+            {QStringLiteral("Сохранить пять строк"), QStringLiteral("Отмена")}, 1, 1};
+}
+
+}  // namespace
+
+void TForm1::confirm_hint_cut() {
+    if (hint_as_read_) return;
+    const qsizetype last_lost = last_line_lost(tip_form.lines());
+    if (last_lost == 0 || hint_cut_accepted_ == tip_form.qtext()) return;
+    if (ui::ask(*this, hint_cut_question(last_lost)) != 0) throw ui::ECancelled();
+    hint_cut_accepted_ = tip_form.qtext();
+}
 
 void TForm1::show_quest() { quests.show_quest(view_); }
 

@@ -7,6 +7,8 @@
 #include "content/spawn_list.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace spawn_editor {
 
@@ -21,13 +23,20 @@ public:
     bool undo(content::TSpawnControls& controls) { return history_.undo(list_, controls); }
     bool redo(content::TSpawnControls& controls) { return history_.redo(list_, controls); }
 
-    // Runs a Load. Once it has run to its end, or failed after replacing
-    // spawns, the steps before it are forgotten and the spawns as they are
-    // count as unchanged; a Load that failed before any spawn changed
-    // leaves the edits as they were.
-    void load(const std::function<void()>& read);
-    // The spawns were written: as they are, they count as unchanged.
-    void saved();
+    // Runs a Load of map `number`. Once it has run to its end, or failed
+    // after replacing spawns, the steps before it are forgotten and the
+    // spawns as they are count as unchanged; a Load that failed before any
+    // spawn changed leaves the edits as they were.
+    void load(const std::string& number, const std::function<void()>& read);
+    // The spawns were written as those of map `number`: as they are, they
+    // count as unchanged.
+    void saved(const std::string& number);
+
+    // The number of the map whose spawns the list holds: the one last
+    // loaded whole or saved. None before either, and none after a Load
+    // that failed having replaced spawns, which leaves a part of that
+    // map's spawns.
+    const std::optional<std::string>& map_number() const noexcept { return map_number_; }
 
     // Whether the spawns as a Save would write them (the controls' values
     // stored into the selected spawn first) differ from those last loaded
@@ -41,6 +50,7 @@ private:
     content::TSpawnList& list_;
     TSpawnHistory history_;
     content::TSpawnList::TState saved_;
+    std::optional<std::string> map_number_;
 };
 
 }  // namespace spawn_editor

@@ -41,6 +41,7 @@ bool guarded(const std::function<void()>& handler) {
     try {
         handler();
         return true;
+    } catch (const ECancelled&) {
     } catch (const std::exception& e) {
         show_error(QString::fromUtf8(runtime::shown_message(e)));
     } catch (...) {

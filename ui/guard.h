@@ -9,9 +9,18 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace ui {
+
+// Raised where the user, asked whether to go on, chose not to: it ends the
+// handler, and any handler it runs in, without a message, as a failure
+// does; the question has said all there is to say.
+class ECancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "cancelled by the user"; }
+};
 
 enum class MessageKind { Error, Information };
 
@@ -27,7 +36,8 @@ void show_error(const QString& text);
 void show_message(const QString& text);
 
 // Runs a handler for an event the user caused; a failure ends the handler
-// and its message is shown. Returns whether the handler ran to its end.
+// and its message is shown (ECancelled shows none). Returns whether the
+// handler ran to its end.
 bool guarded(const std::function<void()>& handler);
 
 }  // namespace ui

@@ -142,4 +142,15 @@ std::vector<QString> TValueListEditor::values() {
     return texts;
 }
 
+std::vector<QString> TValueListEditor::shown_values() const {
+    std::vector<QString> texts;
+    texts.reserve(static_cast<std::size_t>(row_count()));
+    for (int row = 1; row <= row_count(); ++row) {
+        const QModelIndex cell = widget_->model()->index(row - 1, kValueColumn);
+        const auto* editor = qobject_cast<const QLineEdit*>(widget_->indexWidget(cell));
+        texts.push_back(editor ? editor->text() : value(row));
+    }
+    return texts;
+}
+
 }  // namespace ui

@@ -404,14 +404,15 @@ TEST_F(SpawnEditorWindow, LoadLeavesNothingSelected) {
 
 // The kind and the guard box reach the spawn at the next click or Save;
 // guard 2 shows unticked and is written back as 0 once its spawn was shown.
-// A kind outside the list shows no entry and is stored back as -1.
+// A kind outside the list shows its number and is stored back as it was
+// read.
 TEST_F(SpawnEditorWindow, ControlsReachTheSpawnAtTheNextClickOrSave) {
     TForm1& w = start();
     write_file("mobs_map_file01.prf", crlf({"3", "20,20,40,1,2,", "100,20,2,2,2,", "200,200,1,1,0,"}));
     load();
     click_map(10, 10);
     EXPECT_EQ(w.type_form1.item_index(), -1);
-    EXPECT_EQ(w.type_form1.qtext(), "");
+    EXPECT_EQ(w.type_form1.qtext(), "40");
     EXPECT_FALSE(w.CheckBox1.checked());
     click_map(100, 100);
     ui::testing::choose(w.type_form1, 7);
@@ -419,7 +420,7 @@ TEST_F(SpawnEditorWindow, ControlsReachTheSpawnAtTheNextClickOrSave) {
     click_guard_box(QPoint(6, 8));  // on the box itself
     EXPECT_EQ(w.spawns.spawn(3), (TSpawn{200, 200, 1, 1, 0})) << "not yet";
     ui::testing::click(w.Button3);
-    EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"3", "20,20,-1,1,0,", "100,20,2,2,2,", "200,200,7,1,1,"}));
+    EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"3", "20,20,40,1,0,", "100,20,2,2,2,", "200,200,7,1,1,"}));
     click_map(10, 10);
     click_map(100, 100);
     EXPECT_EQ(w.type_form1.qtext(), "///_КИБЕР_МАСТЕР_\\\\\\") << "an entry shown by code shows whole";
@@ -774,6 +775,60 @@ TEST_F(SpawnEditorWindow, ClosingAsksOnlyWhenSpawnsWouldBeLost) {
         EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
         form.reset();
     }
+}
+
+// The close question names the file its "Сохранить" writes: that of the
+// map whose spawns were changed (the one last loaded whole or saved),
+// whatever number the box shows now; before any map, the box's number.
+TEST_F(SpawnEditorWindow, TheCloseQuestionSavesTheSpawnsOfTheMapEdited) {
+    const struct {
+        const char* what;
+        bool load_first;
+        const char* question;
+        const char* saved_file;
+    } cases[] = {
+        {"map 1 loaded, 7 typed", true,
+         "Изменения спавнов карты 1 не сохранены. «Сохранить» запишет их в файл mobs_map_file01.prf.",
+         "mobs_map_file01.prf"},
+        {"nothing loaded, 7 typed", false,
+         "Изменения спавнов не сохранены. «Сохранить» запишет их в файл mobs_map_file07.prf, по номеру 7 из поля "
+         "«Карта №».",
+         "mobs_map_file07.prf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& w = start();
+        write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+        if (c.load_first) load();
+        click_map(200, 200);  // a new spawn
+        ui::testing::replace_text(w.Edit3, QStringLiteral("7"));
+        ui::testing::CloseAnswers answers(ui::CloseAnswer::Save);
+        EXPECT_TRUE(ui::testing::close_window(w));
+        ASSERT_EQ(answers.asked(), 1);
+        EXPECT_EQ(answers.questions()[0].text, QString::fromUtf8(c.question));
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+        EXPECT_TRUE(read_file(c.saved_file).ends_with("400,400,0,0,0,\r\n"));
+        if (c.load_first) {
+            EXPECT_FALSE(test_support::exists("mobs_map_file07.prf"));
+        }
+        form.reset();
+        std::remove("mobs_map_file07.prf");
+    }
+}
+
+// Ctrl+S presses "Сохранить" (the map of the box), in either layout.
+TEST_F(SpawnEditorWindow, CtrlSSaves) {
+    TForm1& w = start();
+    write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+    load();
+    for (const QChar letter : {QChar(u'S'), QChar(u'Ы')}) {
+        click_map(10, 10);
+        ui::testing::choose(w.type_form1, letter == u'S' ? 5 : 6);
+        ui::testing::press_ctrl_key(w.Edit3.widget(), letter);
+        EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"1", letter == u'S' ? "20,20,5,1,0," : "20,20,6,1,0,"}));
+        EXPECT_FALSE(w.has_unsaved_edits());
+    }
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 
 // The start spawn, shown or not, is nothing to lose; a spawn placed before

@@ -1,44 +1,30 @@
 #include "close_prompt.h"
 
+#include "question.h"
 #include "ui/guard.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace ui {
 
 namespace {
 
-CloseAnswer ask_in_message_box(QWidget& window) {
-    QMessageBox box(QMessageBox::Question, QApplication::applicationName(),
-                    QStringLiteral("Изменения не сохранены. Сохранить их перед закрытием?"), QMessageBox::NoButton,
-                    &window);
-    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
-    QPushButton* dont_save = box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(save);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == save) return CloseAnswer::Save;
-    if (box.clickedButton() == dont_save) return CloseAnswer::DontSave;
-    return CloseAnswer::Cancel;
-}
+constexpr CloseAnswer kAnswers[] = {CloseAnswer::Save, CloseAnswer::DontSave, CloseAnswer::Cancel};
 
-CloseQuestion& question() {
-    static CloseQuestion current = ask_in_message_box;
-    return current;
+CloseAnswer ask_about_closing(QWidget& window, const TEditorWindow& editor) {
+    TQuestion question{editor.unsaved_edits_question(), {}, 0, 2};
+    for (CloseAnswer answer : kAnswers) question.answers << caption_of(answer);
+    const int chosen = ask(window, question);
+    return chosen >= 0 && chosen < 3 ? kAnswers[chosen] : CloseAnswer::Cancel;
 }
 
 class ClosePrompt : public QObject {
 public:
-    ClosePrompt(QWidget& window, std::function<bool()> would_lose, std::function<void()> save)
-        : QObject(&window), window_(window), would_lose_(std::move(would_lose)), save_(std::move(save)) {}
+    ClosePrompt(QWidget& window, TEditorWindow& editor) : QObject(&window), window_(window), editor_(editor) {}
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (receiver != &window_ || event->type() != QEvent::Close || !would_lose_()) return false;
+        if (receiver != &window_ || event->type() != QEvent::Close || !editor_.has_unsaved_edits()) return false;
         if (may_close()) return false;
         event->ignore();
         return true;
@@ -46,8 +32,8 @@ protected:
 
 private:
     bool may_close() {
-        switch (question()(window_)) {
-        case CloseAnswer::Save: return guarded(save_);
+        switch (ask_about_closing(window_, editor_)) {
+        case CloseAnswer::Save: return guarded([this] { editor_.save_unsaved_edits(); });
         case CloseAnswer::DontSave: return true;
         case CloseAnswer::Cancel: return false;
         }
@@ -55,20 +41,22 @@ private:
     }
 
     QWidget& window_;
-    std::function<bool()> would_lose_;
-    std::function<void()> save_;
+    TEditorWindow& editor_;
 };
 
 }  // namespace
 
-CloseQuestion set_close_question(CloseQuestion new_question) {
-    CloseQuestion previous = std::move(question());
-    question() = new_question ? std::move(new_question) : CloseQuestion(ask_in_message_box);
-    return previous;
+QString caption_of(CloseAnswer answer) {
+    switch (answer) {
+    case CloseAnswer::Save: return QStringLiteral("Сохранить");
+    case CloseAnswer::DontSave: return QStringLiteral("Не сохранять");
+    case CloseAnswer::Cancel: return QStringLiteral("Отмена");
+    }
+    return {};
 }
 
-void ask_before_closing(QWidget& window, std::function<bool()> would_lose, std::function<void()> save) {
-    window.installEventFilter(new ClosePrompt(window, std::move(would_lose), std::move(save)));
+void ask_before_closing(QWidget& window, TEditorWindow& editor) {
+    window.installEventFilter(new ClosePrompt(window, editor));
 }
 
 }  // namespace ui

@@ -48,11 +48,11 @@ void show_fields(std::span<const TFieldBinding> bindings, const table_files::TRe
                        [&](TComboBox* combo) {
                            // A stored value far outside any list shows nothing, without overflow.
                            const std::int64_t position = std::int64_t{value} - b.position_offset;
+                           // Position -1, none chosen, is what an empty box stores.
                            const bool named = position >= 0 && position < combo->item_count();
-                           const bool kept = b.unnamed == UnnamedValue::KeptAsRead && position != -1;
                            if (named) combo->set_item_index(static_cast<int>(position));
-                           else if (kept) combo->hold_unnamed_value(value);
-                           else combo->set_item_index(-1);
+                           else if (position == -1) combo->set_item_index(-1);
+                           else combo->hold_unnamed_value(value);
                        },
                    },
                    b.control);

@@ -16,11 +16,6 @@
 
 namespace ui {
 
-// What a combo box does with a stored value that none of its entries
-// names: shows nothing and stores none back (-1 + offset), or holds the
-// value and stores it back as it was until the user changes the box.
-enum class UnnamedValue { StoredAsNone, KeptAsRead };
-
 struct TFieldBinding {
     int field;
     std::variant<TEdit*, TComboBox*> control;
@@ -30,15 +25,16 @@ struct TFieldBinding {
     // How a message names the box (box_named); empty for a combo box, whose
     // position always converts.
     QString box{};
-    UnnamedValue unnamed = UnnamedValue::StoredAsNone;
 };
 
 // The edit texts (Windows-1251) and combo positions, in binding order.
 std::vector<table_files::TFieldValue> read_fields(std::span<const TFieldBinding> bindings);
 
 // Edit boxes get the field's decimal text (running their change events);
-// combo boxes get field - offset as their selected position (no event), or
-// hold a value their list has no entry for, as their binding says.
+// combo boxes get field - offset as their selected position (no event). A
+// value that no entry of a box's list stands for is held by the box, which
+// shows its number and stores it back as it was read until the user
+// changes the box.
 void show_fields(std::span<const TFieldBinding> bindings, const table_files::TRecordTable& table, int row);
 
 }  // namespace ui

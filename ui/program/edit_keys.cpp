@@ -1,9 +1,13 @@
-#include "undo_keys.h"
+#include "edit_keys.h"
 
+#include "ui/button.h"
 #include "ui/guard.h"
 #include "ui/keyboard.h"
 
 #include <QApplication>
+
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -18,28 +22,41 @@ QChar latin_letter(const QKeyEvent& key) {
     return same_key_in_other_layout(pressed);
 }
 
-class UndoKeys : public QObject {
+struct KeyAction {
+    EditCommand command;
+    std::function<void()> action;
+    bool repeats = true;  // whether a key held down runs it again
+};
+
+// Runs the actions of their keys pressed anywhere in one window, as user
+// events.
+class WindowKeys : public QObject {
 public:
-    UndoKeys(QWidget& window, std::function<void()> undo, std::function<void()> redo)
-        : QObject(&window), window_(window), undo_(std::move(undo)), redo_(std::move(redo)) {}
+    WindowKeys(QWidget& window, std::vector<KeyAction> actions)
+        : QObject(&window), window_(window), actions_(std::move(actions)) {}
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !receiver->isWidgetType()) return false;
         if (static_cast<QWidget*>(receiver)->window() != &window_) return false;
-        switch (edit_command_of(*static_cast<const QKeyEvent*>(event))) {
-        case EditCommand::Undo: guarded(undo_); return true;
-        case EditCommand::Redo: guarded(redo_); return true;
-        case EditCommand::None: return false;
+        const auto& key = *static_cast<const QKeyEvent*>(event);
+        const EditCommand command = edit_command_of(key);
+        for (const KeyAction& action : actions_) {
+            if (action.command != command) continue;
+            if (action.repeats || !key.isAutoRepeat()) guarded(action.action);
+            return true;
         }
         return false;
     }
 
 private:
     QWidget& window_;
-    std::function<void()> undo_;
-    std::function<void()> redo_;
+    std::vector<KeyAction> actions_;
 };
+
+void install_window_keys(QWidget& window, std::vector<KeyAction> actions) {
+    qApp->installEventFilter(new WindowKeys(window, std::move(actions)));
+}
 
 }  // namespace
 
@@ -51,11 +68,16 @@ EditCommand edit_command_of(const QKeyEvent& key) {
     const QChar letter = latin_letter(key);
     if (letter == u'Z') return shift ? EditCommand::Redo : EditCommand::Undo;
     if (letter == u'Y' && !shift) return EditCommand::Redo;
+    if (letter == u'S' && !shift) return EditCommand::Save;
     return EditCommand::None;
 }
 
 void install_undo_keys(QWidget& window, std::function<void()> undo, std::function<void()> redo) {
-    qApp->installEventFilter(new UndoKeys(window, std::move(undo), std::move(redo)));
+    install_window_keys(window, {{EditCommand::Undo, std::move(undo)}, {EditCommand::Redo, std::move(redo)}});
+}
+
+void install_save_key(QWidget& window, TButton& save_button) {
+    install_window_keys(window, {{EditCommand::Save, [&save_button] { save_button.widget()->click(); }, false}});
 }
 
 }  // namespace ui

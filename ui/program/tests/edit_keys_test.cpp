@@ -1,4 +1,4 @@
-#include "ui/program/undo_keys.h"
+#include "ui/program/edit_keys.h"
 
 #include <QKeyEvent>
 
@@ -8,9 +8,9 @@ namespace {
 
 using ui::EditCommand;
 
-// Undo and redo answer the same keys in a Latin and a Russian layout;
-// another modifier or another letter asks for nothing.
-TEST(UndoKeys, WhatEachKeyAsksFor) {
+// Undo, redo and save answer the same keys in a Latin and a Russian
+// layout; another modifier or another letter asks for nothing.
+TEST(EditKeys, WhatEachKeyAsksFor) {
     struct Case {
         const char* what;
         int key;
@@ -26,6 +26,11 @@ TEST(UndoKeys, WhatEachKeyAsksFor) {
         {"Ctrl+Shift+Z", Qt::Key_Z, ctrl | shift, EditCommand::Redo},
         {"Ctrl+Shift+Я", 0x42F, ctrl | shift, EditCommand::Redo},
         {"Ctrl+Shift+Y", Qt::Key_Y, ctrl | shift, EditCommand::None},
+        {"Ctrl+S", Qt::Key_S, ctrl, EditCommand::Save},
+        {"Ctrl+Ы", 0x42B, ctrl, EditCommand::Save},
+        {"Ctrl+Shift+S", Qt::Key_S, ctrl | shift, EditCommand::None},
+        {"Ctrl+Alt+S", Qt::Key_S, ctrl | alt, EditCommand::None},
+        {"Alt+S (an access key)", Qt::Key_S, alt, EditCommand::None},
         {"Z", Qt::Key_Z, Qt::NoModifier, EditCommand::None},
         {"Shift+Z", Qt::Key_Z, shift, EditCommand::None},
         {"Ctrl+Alt+Z (AltGr on some keyboards)", Qt::Key_Z, ctrl | alt, EditCommand::None},
