@@ -386,7 +386,8 @@ std::string TList::values_text(bool english) const {
     const std::vector<std::int32_t> all = values();
     if (all.empty()) return {};
     if (value_of != ValueOf::Code)
-        return std::to_string(all.front()) + (english ? " to " : " до ") + std::to_string(all.back());
+        return (english ? "" : "от ") + std::to_string(all.front()) + (english ? " to " : " до ") +
+               std::to_string(all.back());
     std::string text;
     for (const std::int32_t value : all) text += (text.empty() ? "" : ", ") + std::to_string(value);
     return text;

@@ -78,7 +78,7 @@ struct TList {
     std::optional<int> entry_of(std::int32_t value) const;
     // Every value the list holds, in the order of its entries.
     std::vector<std::int32_t> values() const;
-    // The values as a message quotes them: "1 to 13", "0, 1, 2, 9".
+    // The values as a message quotes them: "1 to 13" ("от 1 до 13"), "0, 1, 2, 9".
     std::string values_text(bool english) const;
 };
 

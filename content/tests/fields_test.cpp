@@ -169,7 +169,7 @@ TEST(FieldCatalogue, ListsMapTheirValuesToTheirEntries) {
     }
     EXPECT_EQ(list(ListId::Grounds).values_text(true), "0, 1, 2, 9");
     EXPECT_EQ(list(ListId::ItemTypes).values_text(true), "1 to 13");
-    EXPECT_EQ(list(ListId::ItemTypes).values_text(false), "1 до 13");
+    EXPECT_EQ(list(ListId::ItemTypes).values_text(false), "от 1 до 13");
     EXPECT_EQ(in_edition(ListId::Qualities, content::Edition::Basic), ListId::QualitiesBasic);
     EXPECT_EQ(in_edition(ListId::ItemAbilities, content::Edition::Basic), ListId::ItemAbilities);
 }

@@ -53,7 +53,7 @@ TEST_F(ContentCheckProgram, ExitStatusSaysCleanErrorsOrNoFolder) {
     const ProgramRun broken = run(". --lang en");
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.out, "mobs_file.prf:2:7: error: loot table 9, but loot_file.prf holds 6 records\n"
-                          "content_check: 13 files checked, 1 errors, 0 warnings\n");
+                          "content_check: 13 files checked, 1 error, 0 warnings\n");
 
     EXPECT_EQ(run("no-such-folder").status, 2);
     EXPECT_EQ(run(". --format xml").status, 2);
