@@ -249,6 +249,9 @@ std::vector<TField> quest_fields() {
 // Spawn positions are half pixels of the 450 x 450 pixel map view.
 constexpr std::int32_t kMapUnits = 900;
 
+// A spawn made by a click on the map takes the click's position (twice its
+// pixel), kind 0, no monsters and no guard; the insert command, which has
+// no click, places it at 0, 0.
 std::vector<TField> spawn_fields() {
     return {
         with_range(number(1, {"X", "X"}), 0, kMapUnits - 1),
@@ -321,6 +324,8 @@ std::vector<TFileKind> make_file_kinds() {
     std::vector<TFileKind> kinds{
         table(Items, {"Предметы", "Items"}, items_program, kItemsFile, TItemTable::kCapacity, TItemTable::kWidth,
               TItemTable::kFieldsWritten, {ItemNames}, item_fields()),
+        // The loot editor reads lines 1 to 100 too, as the names of its item
+        // selectors' entries 1 to 100.
         name_list(ItemNames, {"Названия предметов", "Item names"}, items_program, kItemNamesFile, Items,
                   kAsManyAsTheCount, kAsManyAsTheCount, {"Название", "Name"}),
         table(Loots, {"Лут", "Loots"}, loots_program, kLootFile, TLootTable::kCapacity, TLootTable::kWidth,
@@ -441,6 +446,15 @@ std::optional<FileKind> table_of(Target target) {
         case Target::Tile: break;
     }
     return std::nullopt;
+}
+
+std::vector<TReferringField> fields_referring_to(Target target) {
+    std::vector<TReferringField> found;
+    for (const TFileKind& kind : file_kinds())
+        for (const TField& field : kind.fields)
+            for (const TReference& reference : field.references)
+                if (reference.target == target) found.push_back({kind.kind, &field, &reference});
+    return found;
 }
 
 // ------------------------------------------------------------- file kinds

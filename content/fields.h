@@ -261,4 +261,15 @@ std::optional<TNamedFile> kind_of_file(std::string_view file_name);
 // nothing for a map, a tile or a loot name.
 std::optional<FileKind> table_of(Target target);
 
+// A field of a file kind that may name a target, with the reference.
+struct TReferringField {
+    FileKind kind;
+    const TField* field;
+    const TReference* reference;
+};
+// Every field of every file kind that may name the target, in the order of
+// the catalogue: where a record is used, and what the insert and delete
+// commands renumber or clear.
+std::vector<TReferringField> fields_referring_to(Target target);
+
 }  // namespace content::fields

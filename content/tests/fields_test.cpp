@@ -211,6 +211,22 @@ TEST(FieldCatalogue, ReferencesHoldUnderTheirKinds) {
     EXPECT_EQ(targets(FileKind::Spawns, 3, {}), std::vector<Target>{}) << "a spawn's kind is a list entry";
 }
 
+TEST(FieldCatalogue, WhereEachTargetIsNamed) {
+    const auto places = [](Target target) {
+        std::vector<std::string> found;
+        for (const TReferringField& each : fields_referring_to(target))
+            found.push_back(file_kind(each.kind).label.en + " " + std::to_string(each.field->position));
+        return found;
+    };
+    EXPECT_EQ(places(Target::Loot), (std::vector<std::string>{"Items 9", "Items 12", "Items 15", "Items 18",
+                                                              "Items 21", "Monsters 7"}));
+    EXPECT_EQ(places(Target::Monster), (std::vector<std::string>{"Quests 2", "Quests 5", "Quests 8", "Quests 11",
+                                                                 "Quests 14"}));
+    EXPECT_EQ(places(Target::Item).size(), 20u + 5u + 5u) << "loot pairs, conditions, actions";
+    EXPECT_EQ(places(Target::LootName), std::vector<std::string>{"Loots 1"});
+    EXPECT_EQ(places(Target::Tile), std::vector<std::string>{"Map decorations 1"});
+}
+
 TEST(FieldCatalogue, FilesAreKnownByTheirNames) {
     struct Case {
         const char* file;
