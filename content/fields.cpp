@@ -332,6 +332,8 @@ std::vector<TFileKind> make_file_kinds() {
               TLootTable::kFieldsWritten, {LootNames, kLootNameField}, loot_fields()),
         name_list(LootNames, {"Названия лута", "Loot names"}, loots_program, kLootNamesFile, Loots, kLootNames, 0,
                   {"Название", "Name"}),
+        // The names window's rows 1 to 25 as applied: loot names as edited,
+        // which no program reads back.
         name_list(LootNamesCopy, {"Правленые названия лута", "Edited loot names"}, loots_program,
                   kLootNamesCopyFile, Loots, 0, TNameRows::kRowsApplied, {"Имя", "Name"}),
         table(Monsters, {"Монстры", "Monsters"}, monsters_program, kMonstersFile, TMonsterTable::kCapacity,

@@ -20,6 +20,16 @@
 // grid is line y, field x); a name list and the tile sheet have none, as
 // they hold no integers.
 //
+// What a value names depends on its record where a kind decides it (a
+// quest condition's id names a monster while the condition's kind is 1,
+// an item while it is 2; an item ability's power names a loot while the
+// ability is 4, "ID лута"):
+//     for (const TReference* reference : field.references_for(record_values))
+//         ... reference->target, reference->none
+// A record's name: kind.names (line N of a names file, or the line or list
+// entry that a field's value gives). A list's entries as the window shows
+// them, and the value of each: list(ListId), TList::value_of_entry.
+//
 // Adding a field or changing a range is one line in fields.cpp.
 
 #include "content/item_catalogue.h"
