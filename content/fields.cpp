@@ -1,69 +1,20 @@
+// The catalogue's tables: a row a file kind, a line a field (a loop makes
+// the rows that a window repeats). Lookups are in field_lookups.cpp, the
+// lists in field_lists.cpp.
+
 #include "fields.h"
 
 #include "content/file_names.h"
-#include "content/item_catalogue.h"
 #include "content/item_table.h"
 #include "content/loot_name_rows.h"
 #include "content/loot_tables.h"
-#include "content/map_lists.h"
-#include "content/monster_kinds.h"
-#include "content/monster_lists.h"
 #include "content/monster_table.h"
-#include "content/quest_kinds.h"
 #include "content/quest_table.h"
 #include "content/spawn_list.h"
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace content::fields {
 
 namespace {
-
-std::vector<const char*> texts(std::span<const char* const> entries) { return {entries.begin(), entries.end()}; }
-
-std::vector<const char*> item_ability_entries() {
-    std::vector<const char*> entries;
-    for (int number = 1; number <= kItemAbilityEntries; ++number) entries.push_back(ability_catalogue_text(number));
-    return entries;
-}
-
-std::vector<const char*> spawn_monster_entries() {
-    std::vector<const char*> entries;
-    for (const std::string& entry : spawn_monster_kinds()) entries.push_back(entry.c_str());
-    return entries;
-}
-
-TList make_list(ListId id, TLabel label, std::vector<const char*> entries, ValueOf value_of,
-               std::vector<std::int32_t> codes = {}) {
-    TList made;
-    made.id = id;
-    made.label = std::move(label);
-    made.entries = std::move(entries);
-    made.value_of = value_of;
-    made.codes = std::move(codes);
-    return made;
-}
-
-std::vector<TList> make_lists() {
-    using enum ValueOf;
-    return {
-        make_list(ListId::ItemTypes, {"Типы предметов", "Item types"}, item_types(Edition::Full), PositionPlusOne),
-        make_list(ListId::ItemTypesBasic, {"Типы предметов", "Item types"}, item_types(Edition::Basic), PositionPlusOne),
-        make_list(ListId::Qualities, {"Качества", "Qualities"}, qualities(Edition::Full), PositionPlusOne),
-        make_list(ListId::QualitiesBasic, {"Качества", "Qualities"}, qualities(Edition::Basic), PositionPlusOne),
-        make_list(ListId::ItemAbilities, {"Способности предметов", "Item abilities"}, item_ability_entries(), Position),
-        make_list(ListId::MonsterRanks, {"Типы монстров", "Monster ranks"}, texts(kMonsterRanks), PositionPlusOne),
-        make_list(ListId::MonsterAbilities, {"Способности монстров", "Monster abilities"}, monster_abilities(), Position),
-        make_list(ListId::ConditionKinds, {"Требования", "Condition kinds"}, texts(kConditionKinds), Position),
-        make_list(ListId::ActionKinds, {"Действия", "Action kinds"}, texts(kActionKinds), Position),
-        make_list(ListId::SpawnMonsters, {"Монстры редактора мест появления", "Spawn editor monsters"},
-                  spawn_monster_entries(), Position),
-        make_list(ListId::Decorations, {"Декорации", "Decorations"}, texts(kDecorationEntries), Position),
-        make_list(ListId::Grounds, {"Почва", "Ground"}, texts(kGroundEntries), Code,
-                  {kGroundCodes.begin(), kGroundCodes.end()}),
-    };
-}
 
 // ------------------------------------------------------ field builders
 
@@ -364,138 +315,9 @@ std::vector<TFileKind> make_file_kinds() {
 
 }  // namespace
 
-// ------------------------------------------------------------------ lists
-
-std::int32_t TList::value_of_entry(int position) const {
-    switch (value_of) {
-        case ValueOf::PositionPlusOne: return position + 1;
-        case ValueOf::Code: return codes.at(static_cast<std::size_t>(position));
-        case ValueOf::Position: break;
-    }
-    return position;
-}
-
-std::optional<int> TList::entry_of(std::int32_t value) const {
-    const int entries_count = static_cast<int>(entries.size());
-    for (int position = 0; position < entries_count; ++position)
-        if (value_of_entry(position) == value) return position;
-    return std::nullopt;
-}
-
-std::vector<std::int32_t> TList::values() const {
-    std::vector<std::int32_t> all;
-    for (int position = 0; position < static_cast<int>(entries.size()); ++position)
-        all.push_back(value_of_entry(position));
-    return all;
-}
-
-std::string TList::values_text(bool english) const {
-    const std::vector<std::int32_t> all = values();
-    if (all.empty()) return {};
-    if (value_of != ValueOf::Code)
-        return (english ? "" : "от ") + std::to_string(all.front()) + (english ? " to " : " до ") +
-               std::to_string(all.back());
-    std::string text;
-    for (const std::int32_t value : all) text += (text.empty() ? "" : ", ") + std::to_string(value);
-    return text;
-}
-
-const TList& list(ListId id) {
-    static const std::vector<TList> lists = make_lists();
-    return lists.at(static_cast<std::size_t>(id));
-}
-
-ListId in_edition(ListId id, Edition edition) {
-    if (edition == Edition::Full) return id;
-    if (id == ListId::ItemTypes) return ListId::ItemTypesBasic;
-    if (id == ListId::Qualities) return ListId::QualitiesBasic;
-    return id;
-}
-
-// ------------------------------------------------------------- references
-
-const TTargetInfo& target_info(Target target) {
-    static const TTargetInfo infos[] = {
-        {Target::Item, {"предмет", "item"}},         {Target::Loot, {"лут", "loot table"}},
-        {Target::LootName, {"название лута", "loot name"}}, {Target::Monster, {"монстр", "monster"}},
-        {Target::Quest, {"квест", "quest"}},         {Target::Map, {"карта", "map"}},
-        {Target::Tile, {"плитка", "tile"}},
-    };
-    return infos[static_cast<std::size_t>(target)];
-}
-
-bool TReference::holds_for(std::span<const std::int32_t> record) const {
-    if (when.field == 0) return true;
-    if (when.field < 1 || static_cast<std::size_t>(when.field) > record.size()) return false;
-    return record[static_cast<std::size_t>(when.field - 1)] == when.value;
-}
-
-std::vector<const TReference*> TField::references_for(std::span<const std::int32_t> record) const {
-    std::vector<const TReference*> holding;
-    for (const TReference& reference : references)
-        if (reference.holds_for(record)) holding.push_back(&reference);
-    return holding;
-}
-
-std::optional<FileKind> table_of(Target target) {
-    switch (target) {
-        case Target::Item: return FileKind::Items;
-        case Target::Loot: return FileKind::Loots;
-        case Target::Monster: return FileKind::Monsters;
-        case Target::Quest: return FileKind::Quests;
-        case Target::LootName:
-        case Target::Map:
-        case Target::Tile: break;
-    }
-    return std::nullopt;
-}
-
-std::vector<TReferringField> fields_referring_to(Target target) {
-    std::vector<TReferringField> found;
-    for (const TFileKind& kind : file_kinds())
-        for (const TField& field : kind.fields)
-            for (const TReference& reference : field.references)
-                if (reference.target == target) found.push_back({kind.kind, &field, &reference});
-    return found;
-}
-
-// ------------------------------------------------------------- file kinds
-
-std::string TFileKind::file_name_for(const std::string& map_number) const {
-    if (!is_map_file()) return file_name;
-    return std::string(map_prefix) + map_number + ".prf";
-}
-
-const TField* TFileKind::field(int position) const {
-    const auto found = std::find_if(fields.begin(), fields.end(),
-                                    [&](const TField& each) { return each.position == position; });
-    return found == fields.end() ? nullptr : &*found;
-}
-
 const std::vector<TFileKind>& file_kinds() {
     static const std::vector<TFileKind> kinds = make_file_kinds();
     return kinds;
-}
-
-const TFileKind& file_kind(FileKind kind) {
-    for (const TFileKind& each : file_kinds())
-        if (each.kind == kind) return each;
-    throw std::logic_error("a file kind without its row in the catalogue");
-}
-
-std::optional<TNamedFile> kind_of_file(std::string_view name) {
-    constexpr std::string_view kSuffix = ".prf";
-    for (const TFileKind& kind : file_kinds()) {
-        if (!kind.is_map_file()) {
-            if (name == kind.file_name) return TNamedFile{kind.kind, {}};
-            continue;
-        }
-            const std::string_view prefix = kind.map_prefix;
-        if (name.size() >= prefix.size() + kSuffix.size() && name.starts_with(prefix) && name.ends_with(kSuffix))
-            return TNamedFile{kind.kind,
-                              std::string(name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size()))};
-    }
-    return std::nullopt;
 }
 
 }  // namespace content::fields
