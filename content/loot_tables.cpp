@@ -1,5 +1,6 @@
 #include "loot_tables.h"
 
+#include "content/fields.h"
 #include "runtime/code_page.h"
 #include "runtime/file_origins.h"
 #include "table_files/table_file.h"
@@ -25,7 +26,7 @@ void TItemChoices::read_item_names() { table_files::read_names(kItemNamesFile, n
 std::vector<std::string> TItemChoices::choices() const {
     std::vector<std::string> entries;
     entries.reserve(kItems + 1);
-    entries.push_back(runtime::utf8_to_ansi("------ -нет- ------"));
+    entries.push_back(runtime::utf8_to_ansi(fields::kNoItemEntry));
     for (int item = 1; item <= kItems; ++item) entries.push_back(names_.name(item));
     return entries;
 }

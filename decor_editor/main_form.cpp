@@ -1,6 +1,7 @@
 #include "main_form.h"
 
-#include "map_lists.h"
+#include "content/fields.h"
+#include "content/map_lists.h"
 #include "map_files/map_painting.h"
 #include "runtime/exceptions.h"
 #include "save/save_transaction.h"
@@ -29,8 +30,8 @@ int cell_of_offset(int offset) { return static_cast<int>(std::trunc(offset / dou
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
-    ListBox1.set_items(decoration_entries());
-    ListBox2.set_items(ground_entries());
+    ListBox1.set_items(ui::list_entries(content::fields::list(content::fields::ListId::Decorations).entries));
+    ListBox2.set_items(ui::list_entries(content::fields::list(content::fields::ListId::Grounds).entries));
 
     PaintBox1.OnClick = [this] { PaintBox1Click(); };
     Button1.OnClick = [this] { Button1Click(); };
@@ -90,7 +91,7 @@ void TForm1::PaintBox1Click() {
     const QPoint cell = cell_at(ui::cursor_position());
     if (!content::TMapGrid::contains(cell.x(), cell.y())) return;
     if (RadioButton1.checked()) edits_.paint(decorations, cell.x(), cell.y(), ListBox1.item_index());
-    if (RadioButton2.checked()) edits_.paint(ground, cell.x(), cell.y(), ground_code_of_entry(ListBox2.item_index()));
+    if (RadioButton2.checked()) edits_.paint(ground, cell.x(), cell.y(), content::ground_code_of_entry(ListBox2.item_index()));
 }
 
 void TForm1::RadioButton1Click() { enable_list_of_edit_mode(); }

@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "content/fields.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
 #include "ui/program/table_editor_edits.h"
@@ -43,13 +44,20 @@ AbilityPreset preset_for_type(int type_position) {
     }
 }
 
+using content::fields::ListId;
+
+// The entries of a list in the window's edition.
+const std::vector<const char*>& entries_of(ListId id, content::Edition edition) {
+    return content::fields::list(content::fields::in_edition(id, edition)).entries;
+}
+
 }  // namespace
 
 TForm1::TForm1(content::Edition edition) : ui::TForm(kLook), edition_(edition) {
     setWindowIcon(item_editor_icon());
-    type_form.set_items(ui::list_entries(content::item_types(edition)));
+    type_form.set_items(ui::list_entries(entries_of(ListId::ItemTypes, edition)));
     type_form.set_dropdown_count(16);
-    q_form.set_items(ui::list_entries(content::qualities(edition)));
+    q_form.set_items(ui::list_entries(entries_of(ListId::Qualities, edition)));
     if (edition == content::Edition::Basic) q_form.set_item_index(0);
     for (auto* box : ability_boxes()) box->set_dropdown_count(10);
     for (auto* box : {&type_form, &q_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
@@ -134,15 +142,15 @@ void TForm1::loader() {
 
 void TForm1::colour_quality() {
     const int position = q_form.item_index();
-    const int known = static_cast<int>(content::qualities(edition_).size());
+    const int known = static_cast<int>(entries_of(ListId::Qualities, edition_).size());
     if (position >= 0 && position < known) q_form.set_colour(kQualityColours[position]);
 }
 
 void TForm1::FormCreate() {
     button_save.set_enabled(false);
     for (auto* box : ability_boxes()) box->clear_items();
-    for (int number = 1; number <= content::kItemAbilityEntries; ++number)
-        for (auto* box : ability_boxes()) box->add_item(QString::fromUtf8(content::ability_catalogue_text(number)));
+    for (const char* ability : content::fields::list(ListId::ItemAbilities).entries)
+        for (auto* box : ability_boxes()) box->add_item(QString::fromUtf8(ability));
     for (auto* box : ability_boxes()) box->set_item_index(0);
     items.current = 1;
 }

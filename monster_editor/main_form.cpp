@@ -1,5 +1,6 @@
 #include "main_form.h"
 
+#include "content/fields.h"
 #include "content/monster_lists.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
@@ -17,9 +18,9 @@ const ui::FormLook kLook{
 }  // namespace
 
 TForm1::TForm1() : ui::TForm(kLook) {
-    type_form.set_items(ui::list_entries(content::kMonsterRanks));
+    type_form.set_items(ui::list_entries(content::fields::list(content::fields::ListId::MonsterRanks).entries));
     type_form.set_item_index(0);
-    const std::vector<QString> ability_entries = ui::list_entries(content::monster_abilities());
+    const std::vector<QString> ability_entries = ui::list_entries(content::fields::list(content::fields::ListId::MonsterAbilities).entries);
     for (auto* box : ability_boxes()) box->set_items(ability_entries);
     for (auto* box : {&type_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
         box->set_item_height(looks::kComboEntryHeight);

@@ -1,6 +1,6 @@
 #include "main_form.h"
 
-#include "content/quest_kinds.h"
+#include "content/fields.h"
 #include "runtime/exceptions.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
@@ -26,8 +26,8 @@ TForm1::TForm1() : ui::TForm(kLook) {
 
     const std::array conditions{&cond_form1, &cond_form2, &cond_form3, &cond_form4, &cond_form5};
     const std::array actions{&action_form1, &action_form2, &action_form3, &action_form4, &action_form5};
-    const std::vector<QString> condition_kinds = ui::list_entries(content::kConditionKinds);
-    const std::vector<QString> action_kinds = ui::list_entries(content::kActionKinds);
+    const std::vector<QString> condition_kinds = ui::list_entries(content::fields::list(content::fields::ListId::ConditionKinds).entries);
+    const std::vector<QString> action_kinds = ui::list_entries(content::fields::list(content::fields::ListId::ActionKinds).entries);
     for (std::size_t row = 0; row < 5; ++row) {
         conditions[row]->set_items(condition_kinds);
         actions[row]->set_items(action_kinds);

@@ -1,6 +1,6 @@
 #include "main_form.h"
 
-#include "content/monster_kinds.h"
+#include "content/fields.h"
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 #include "runtime/random.h"
@@ -14,7 +14,6 @@
 
 using content::TSpawnFields;
 using content::TSpawnList;
-using content::spawn_monster_kinds;
 using content::spawn_units;
 
 namespace spawn_editor {
@@ -44,7 +43,7 @@ void naming_count_box(Action&& action) {
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
-    type_form1.set_items(ui::list_entries(spawn_monster_kinds()));
+    type_form1.set_items(ui::list_entries(content::fields::list(content::fields::ListId::SpawnMonsters).entries));
     type_form1.set_item_height(kMonsterEntryHeight);
     type_form1.set_max_length(kTypedKindLimit);
 
