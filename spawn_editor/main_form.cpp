@@ -5,8 +5,10 @@
 #include "runtime/int_text.h"
 #include "runtime/random.h"
 #include "map_files/spawn_painting.h"
+#include "program_names.h"
 #include "ui/guard.h"
 #include "ui/program/close_prompt.h"
+#include "ui/program/menu_icon.h"
 #include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
@@ -22,7 +24,7 @@ namespace spawn_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 302, 78, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::spawn_editor), 302, 78, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
 };
 
@@ -44,6 +46,7 @@ void naming_count_box(Action&& action) {
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
+    setWindowIcon(ui::menu_icon(u"spawn_editor"));
     type_form1.set_items(ui::list_entries(spawn_monster_kinds()));
     type_form1.set_item_height(kMonsterEntryHeight);
     type_form1.set_max_length(kTypedKindLimit);

@@ -94,7 +94,8 @@ protected:
 TEST_F(DecorEditorWindow, StartsInDecorationModeWithTheFirstEntriesSelected) {
     TForm1& w = start();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
-    EXPECT_EQ(w.windowTitle(), "DecorEditor");
+    EXPECT_EQ(w.windowTitle(), "Редактор декораций карт");
+    EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.client_origin(), QPoint(279, 109));
     EXPECT_EQ(w.size(), QSize(688, 486));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -124,8 +125,8 @@ TEST_F(DecorEditorWindow, StartWithATileSheetThatIsNoPictureNamesIt) {
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
               "Bitmap image is not valid\nФайл «decor_block.bmp» в папке «" + ui::testing::folder_path() +
-                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: скопируйте "
-                  "decor_block.bmp из папки sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
+                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой — один ряд плиток 15 × 15 точек, "
+                  "плитка d — рисунок декорации d, цвет точки в левом верхнем углу — прозрачный.");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
 }
@@ -134,8 +135,8 @@ TEST_F(DecorEditorWindow, StartWithoutTileSheetLeavesListsUnselectedAndSaveRefus
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
               "File not found\nФайл «decor_block.bmp» не найден в папке «" + ui::testing::folder_path() +
-                  "». Это лист плиток декораций, его не пишет ни одна программа: скопируйте decor_block.bmp из папки "
-                  "sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
+                  "». Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой — один ряд плиток 15 × 15 точек, "
+                  "плитка d — рисунок декорации d, цвет точки в левом верхнем углу — прозрачный.");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
     EXPECT_EQ(w.ListBox2.item_index(), -1);

@@ -104,7 +104,8 @@ protected:
 TEST_F(SpawnEditorWindow, WindowAsDesigned) {
     TForm1& w = start();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
-    EXPECT_EQ(w.windowTitle(), "Form1");
+    EXPECT_EQ(w.windowTitle(), "Редактор точек появления монстров");
+    EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.client_origin(), QPoint(302, 78));
     EXPECT_EQ(w.size(), QSize(688, 486));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -489,8 +490,8 @@ TEST_F(SpawnEditorWindow, LoadWithoutSpawnFileKeepsTheSpawnsOnTheNewGround) {
     load();
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «mobs_map_file01.prf» не найден в папке «" +
                                           ui::testing::folder_path() +
-                                          "». Его пишет редактор точек появления монстров (кнопка «Сохранить» при "
-                                          "номере карты «1»); образец карты 1 — в папке sample репозитория.");
+                                          "». Его пишет «Редактор точек появления монстров» (кнопка «Сохранить» "
+                                          "при номере карты «1»).");
     EXPECT_EQ(w.spawns.count(), 1);
     EXPECT_EQ(w.spawns.selected(), 1);
     tick(w.Timer2);
