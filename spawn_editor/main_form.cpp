@@ -121,7 +121,7 @@ void TForm1::count_form1Change() {
     naming_count_box([this] {
         const TSpawnFields typed = spawn_fields();
         if (!typed.count_is_8bit) typed.count();
-        edits_.change([&] { spawns.count_text_changed(typed.count_text); });
+        edits_.typing([&] { spawns.count_text_changed(typed.count_text); });
     });
 }
 

@@ -714,6 +714,22 @@ TEST_F(SpawnEditorWindow, UndoAndRedoOfEveryKindOfSpawnChange) {
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 
+// A number typed into the count, key by key, is taken back by one Ctrl+Z.
+TEST_F(SpawnEditorWindow, ANumberTypedIntoTheCountIsOneUndoStep) {
+    TForm1& w = start();
+    write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+    load();
+    click_map(10, 10);
+    type_count(QStringLiteral("45"));
+    ASSERT_EQ(w.spawns.spawn(1).mob_count, 45);
+    ui::testing::press_ctrl_key(w.count_form1.widget(), u'Z');
+    EXPECT_EQ(w.spawns.spawn(1).mob_count, 1);
+    EXPECT_EQ(w.count_form1.qtext(), "1");
+    ui::testing::press_ctrl_key(w.count_form1.widget(), u'Y');
+    EXPECT_EQ(w.spawns.spawn(1).mob_count, 45);
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+}
+
 // Closing asks only when the spawns as a Save would write them (the kind
 // and guard box included) differ from those last loaded or saved.
 TEST_F(SpawnEditorWindow, ClosingAsksOnlyWhenSpawnsWouldBeLost) {
