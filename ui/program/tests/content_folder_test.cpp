@@ -118,6 +118,8 @@ TEST_F(ContentFolderChooserTest, AChosenFolderFilledFromTheSampleKeepsItsFilesAn
     ASSERT_EQ(answers.proposed_folders().size(), 1u);
     EXPECT_EQ(answers.proposed_folders()[0], game_);
     EXPECT_EQ(fs::current_path(), fs::path(folder_.path()));
+    EXPECT_FALSE(fs::exists("config/QtProject.conf")) << "the dialog keeps its history out of the user's settings";
+    EXPECT_TRUE(fs::exists("config/rpg-content-tools/rpg-content-tools.conf"));
 }
 
 TEST_F(ContentFolderChooserTest, TheSampleItselfIsRefusedAndAskedAgainUntilCancelled) {
