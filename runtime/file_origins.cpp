@@ -33,8 +33,8 @@ constexpr std::array kContentFiles{
     TFileOrigin{"quest_tip.prf", "", false, SAVED_BY, program_names::quest_editor},
     TFileOrigin{"decor_block.bmp", "", false,
                 "Это лист плиток декораций, его не пишет ни одна программа: [скопируйте лист примера командой "
-                "{copy_tile_sheet} или ]нарисуйте свой — один ряд плиток 15 × 15 точек, плитка d — рисунок "
-                "декорации d, цвет точки в левом верхнем углу — прозрачный."},
+                "{copy_tile_sheet} или ]нарисуйте свой (один ряд плиток 15 × 15 точек, плитка d — рисунок "
+                "декорации d)."},
     TFileOrigin{"map0", ".prf", true, MAP_SAVED_BY, program_names::decor_editor},
     TFileOrigin{"dec_map0", ".prf", true, MAP_SAVED_BY, program_names::decor_editor},
     TFileOrigin{"mobs_map_file0", ".prf", true, MAP_SAVED_BY, program_names::spawn_editor},

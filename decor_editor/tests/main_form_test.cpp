@@ -125,8 +125,8 @@ TEST_F(DecorEditorWindow, StartWithATileSheetThatIsNoPictureNamesIt) {
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
               "Bitmap image is not valid\nФайл «decor_block.bmp» в папке «" + ui::testing::folder_path() +
-                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой — один ряд плиток 15 × 15 точек, "
-                  "плитка d — рисунок декорации d, цвет точки в левом верхнем углу — прозрачный.");
+                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой "
+                  "(один ряд плиток 15 × 15 точек, плитка d — рисунок декорации d).");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
 }
@@ -135,8 +135,8 @@ TEST_F(DecorEditorWindow, StartWithoutTileSheetLeavesListsUnselectedAndSaveRefus
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
               "File not found\nФайл «decor_block.bmp» не найден в папке «" + ui::testing::folder_path() +
-                  "». Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой — один ряд плиток 15 × 15 точек, "
-                  "плитка d — рисунок декорации d, цвет точки в левом верхнем углу — прозрачный.");
+                  "». Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой (один ряд плиток "
+                  "15 × 15 точек, плитка d — рисунок декорации d).");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
     EXPECT_EQ(w.ListBox2.item_index(), -1);

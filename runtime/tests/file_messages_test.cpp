@@ -28,7 +28,7 @@ TEST(FileOrigin, NamesTheProgramOrTheWayToMakeTheFile) {
         {"quest_attr.prf", "Его пишет «Редактор заданий»"},
         {"quest_name.prf", "Его пишет «Редактор заданий»"},
         {"quest_tip.prf", "Его пишет «Редактор заданий»"},
-        {"decor_block.bmp", "Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой — один ряд плиток"},
+        {"decor_block.bmp", "Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой (один ряд плиток"},
         {"map01.prf", "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «1»)."},
         {"map001.prf", "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «01»)"},
         {"map0.prf", "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «»)"},
@@ -85,7 +85,7 @@ TEST(FileOrigin, PointsToTheSampleWhereThereIsOne) {
         EXPECT_TRUE(runtime::file_origin("decor_block.bmp")
                         .starts_with("Это лист плиток декораций, его не пишет ни одна программа: скопируйте лист "
                                      "примера командой cp /usr/share/rpg-content-tools/sample/decor_block.bmp " +
-                                     in_shell + " или нарисуйте свой — "))
+                                     in_shell + " или нарисуйте свой ("))
             << runtime::file_origin("decor_block.bmp");
     }
     {
