@@ -3,9 +3,11 @@
 #include "content/fields.h"
 #include "content/map_lists.h"
 #include "map_files/map_painting.h"
+#include "program_names.h"
 #include "runtime/exceptions.h"
 #include "save/save_transaction.h"
 #include "ui/guard.h"
+#include "ui/program/menu_icon.h"
 #include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
@@ -19,7 +21,7 @@ namespace decor_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("DecorEditor"), 279, 109, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::decor_editor), 279, 109, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
 };
 
@@ -30,6 +32,7 @@ int cell_of_offset(int offset) { return static_cast<int>(std::trunc(offset / dou
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
+    setWindowIcon(ui::menu_icon(u"decor_editor"));
     ListBox1.set_items(ui::list_entries(content::fields::list(content::fields::ListId::Decorations).entries));
     ListBox2.set_items(ui::list_entries(content::fields::list(content::fields::ListId::Grounds).entries));
 

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "content/fields.h"
+#include "program_names.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
 #include "ui/program/table_editor_edits.h"
@@ -10,10 +11,15 @@ namespace item_editor {
 
 namespace {
 
-const ui::FormLook kLook{
-    QStringLiteral("ItemEditor"), 335, 162, 688, 392, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
-    ui::colours::clBtnFace, ui::looks::kWindowFont,
-};
+// The window, titled with the edition's name.
+ui::FormLook look_of(content::Edition edition) {
+    return {
+        QString::fromUtf8(edition == content::Edition::Basic ? program_names::item_editor_basic
+                                                             : program_names::item_editor),
+        335, 162, 688, 392, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
+        ui::colours::clBtnFace, ui::looks::kWindowFont,
+    };
+}
 
 // Background of the quality box by quality position; the basic edition
 // knows the first four.
@@ -53,7 +59,7 @@ const std::vector<const char*>& entries_of(ListId id, content::Edition edition) 
 
 }  // namespace
 
-TForm1::TForm1(content::Edition edition) : ui::TForm(kLook), edition_(edition) {
+TForm1::TForm1(content::Edition edition) : ui::TForm(look_of(edition)), edition_(edition) {
     setWindowIcon(item_editor_icon());
     type_form.set_items(ui::list_entries(entries_of(ListId::ItemTypes, edition)));
     type_form.set_dropdown_count(16);

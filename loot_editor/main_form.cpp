@@ -1,9 +1,11 @@
 #include "main_form.h"
 
 #include "names_form.h"
+#include "program_names.h"
 #include "runtime/exceptions.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
+#include "ui/program/menu_icon.h"
 #include "ui/program/table_editor_edits.h"
 
 #include <exception>
@@ -13,7 +15,7 @@ namespace loot_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 334, 4, 622, 627, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::loot_editor), 334, 4, 622, 627, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 
@@ -38,6 +40,7 @@ TForm1::TForm1()
       chance_fields_{&chance01, &chance02, &chance03, &chance04, &chance05, &chance06, &chance07,
                      &chance08, &chance09, &chance10, &chance11, &chance12, &chance13, &chance14,
                      &chance15, &chance16, &chance17, &chance18, &chance19, &chance20} {
+    setWindowIcon(ui::menu_icon(u"loot_editor"));
     Name_form.set_items(std::vector<QString>(content::kLootNames, QStringLiteral("?")));
     Name_form.set_item_height(looks::kComboEntryHeight);
     Name_form.set_dropdown_count(kDropDownCount);

@@ -1,9 +1,11 @@
 #include "names_form.h"
 
+#include "program_names.h"
 #include "runtime/exceptions.h"
 #include "ui/guard.h"
 #include "ui/program/edit_keys.h"
 #include "ui/painting/text.h"
+#include "ui/program/menu_icon.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +15,7 @@ namespace loot_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form2"), 641, 263, 333, 417, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    QStringLiteral("Редактор названий — ") + QString::fromUtf8(program_names::loot_editor), 641, 263, 333, 417, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::looks::kWindowFont, ui::FormRole::Secondary,
 };
 
@@ -32,6 +34,7 @@ std::string row_bytes(int row, const QString& typed) {
 }  // namespace
 
 TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
+    setWindowIcon(ui::menu_icon(u"loot_editor"));
     Button1.widget()->setFont(ui::make_font({"MS Sans Serif", 32}));
     Button1.OnClick = [this] { Button1Click(); };
     ui::set_tab_order({name_edit.widget(), Button1.widget()});

@@ -2,8 +2,10 @@
 
 #include "content/fields.h"
 #include "content/monster_lists.h"
+#include "program_names.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
+#include "ui/program/menu_icon.h"
 #include "ui/program/table_editor_edits.h"
 
 namespace monster_editor {
@@ -11,13 +13,14 @@ namespace monster_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 416, 64, 628, 618, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::monster_editor), 416, 64, 628, 618, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 
 }  // namespace
 
 TForm1::TForm1() : ui::TForm(kLook) {
+    setWindowIcon(ui::menu_icon(u"monster_editor"));
     type_form.set_items(ui::list_entries(content::fields::list(content::fields::ListId::MonsterRanks).entries));
     type_form.set_item_index(0);
     const std::vector<QString> ability_entries = ui::list_entries(content::fields::list(content::fields::ListId::MonsterAbilities).entries);

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "content/fields.h"
+#include "program_names.h"
 #include "runtime/exceptions.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
@@ -15,7 +16,7 @@ namespace quest_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 0, 0, 490, 563, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
+    QString::fromUtf8(program_names::quest_editor), 0, 0, 490, 563, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
     ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 

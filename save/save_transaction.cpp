@@ -8,6 +8,7 @@
 #include "save_messages.h"
 #include "save_names.h"
 #include "save_recovery.h"
+#include "save_refusal.h"
 #include "save_target.h"
 #include "staged_file.h"
 #include "state_folder.h"
@@ -460,6 +461,7 @@ void TSaveTransaction::add_file(std::string file_name, std::string content) {
 }
 
 void TSaveTransaction::commit() {
+    check_save_allowed();
     if (files_.empty()) return;
     for (const File& file : files_) check_file_name(file.name);
     FolderLock lock;

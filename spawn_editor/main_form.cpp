@@ -5,7 +5,9 @@
 #include "runtime/int_text.h"
 #include "runtime/random.h"
 #include "map_files/spawn_painting.h"
+#include "program_names.h"
 #include "ui/guard.h"
+#include "ui/program/menu_icon.h"
 #include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
@@ -21,7 +23,7 @@ namespace spawn_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 302, 78, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::spawn_editor), 302, 78, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
 };
 
@@ -43,6 +45,7 @@ void naming_count_box(Action&& action) {
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
+    setWindowIcon(ui::menu_icon(u"spawn_editor"));
     type_form1.set_items(ui::list_entries(content::fields::list(content::fields::ListId::SpawnMonsters).entries));
     type_form1.set_item_height(kMonsterEntryHeight);
     type_form1.set_max_length(kTypedKindLimit);
@@ -131,7 +134,7 @@ void TForm1::count_form1Change() {
     naming_count_box([this] {
         const TSpawnFields typed = spawn_fields();
         if (!typed.count_is_8bit) typed.count();
-        edits_.change([&] { spawns.count_text_changed(typed.count_text); });
+        edits_.typing([&] { spawns.count_text_changed(typed.count_text); });
     });
 }
 

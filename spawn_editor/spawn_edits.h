@@ -20,6 +20,8 @@ public:
 
     // A change the user makes to the list (see TSpawnHistory::record).
     void change(const std::function<void()>& change) { history_.record(list_, change); }
+    // A change typed into a box (see TSpawnHistory::record_typing).
+    void typing(const std::function<void()>& change) { history_.record_typing(list_, change); }
     bool undo(content::TSpawnControls& controls) { return history_.undo(list_, controls); }
     bool redo(content::TSpawnControls& controls) { return history_.redo(list_, controls); }
 

@@ -96,7 +96,8 @@ protected:
 TEST_F(DecorEditorWindow, StartsInDecorationModeWithTheFirstEntriesSelected) {
     TForm1& w = start();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
-    EXPECT_EQ(w.windowTitle(), "DecorEditor");
+    EXPECT_EQ(w.windowTitle(), "Редактор декораций карт");
+    EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.client_origin(), QPoint(279, 109));
     EXPECT_EQ(w.size(), QSize(688, 486));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -126,8 +127,8 @@ TEST_F(DecorEditorWindow, StartWithATileSheetThatIsNoPictureNamesIt) {
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
               "Bitmap image is not valid\nФайл «decor_block.bmp» в папке «" + ui::testing::folder_path() +
-                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: скопируйте "
-                  "decor_block.bmp из папки sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
+                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой "
+                  "(один ряд плиток 15 × 15 точек, плитка d — рисунок декорации d).");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
 }
@@ -136,8 +137,8 @@ TEST_F(DecorEditorWindow, StartWithoutTileSheetLeavesListsUnselectedAndSaveRefus
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
               "File not found\nФайл «decor_block.bmp» не найден в папке «" + ui::testing::folder_path() +
-                  "». Это лист плиток декораций, его не пишет ни одна программа: скопируйте decor_block.bmp из папки "
-                  "sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
+                  "». Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой (один ряд плиток "
+                  "15 × 15 точек, плитка d — рисунок декорации d).");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
     EXPECT_EQ(w.ListBox2.item_index(), -1);

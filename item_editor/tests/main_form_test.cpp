@@ -58,7 +58,8 @@ protected:
 };
 
 TEST_F(ItemWindow, StartsWithItsDesignedTexts) {
-    EXPECT_EQ(form.windowTitle(), "ItemEditor");
+    EXPECT_EQ(form.windowTitle(), "Редактор предметов");
+    EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.size(), QSize(688 - 8, 392 - 27));
     EXPECT_FALSE(form.button_save.enabled());
     EXPECT_EQ(form.name_form.qtext(), "1");
@@ -80,6 +81,7 @@ TEST_F(ItemWindow, StartsWithItsDesignedTexts) {
 }
 
 TEST_F(BasicItemWindow, OffersTwelveTypesAndFourQualities) {
+    EXPECT_EQ(form.windowTitle(), "Редактор предметов (базовая версия)");
     EXPECT_EQ(form.type_form.item_count(), 12);
     EXPECT_EQ(form.q_form.item_count(), 4);
     EXPECT_EQ(form.q_form.item_index(), 0);
@@ -334,8 +336,7 @@ TEST_F(ItemWindow, MissingFileOnLoadLeavesTheWindowAsItWas) {
     user::replace_text(form.name_form, QStringLiteral("Черновик"));
     user::click(form.Button1);
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «items_file.prf» не найден в папке «" + user::folder_path() +
-                                          "». Его пишет редактор предметов (кнопка «+» или «Сохранить»); образец — в "
-                                          "папке sample репозитория.");
+                                          "». Его пишет «Редактор предметов» (кнопка «+» или «Сохранить»).");
     EXPECT_TRUE(form.button_save.enabled());
     EXPECT_EQ(form.name_form.qtext(), "Черновик");
     // With neither file there, "+" creates both; the new record is the

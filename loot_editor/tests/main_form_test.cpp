@@ -24,7 +24,8 @@ using MainWindow = LootWindows;
 TEST_F(MainWindow, StartsWithItsDesignedTexts) {
     start_with_fixture();
     EXPECT_EQ(messages.take_errors(), "");
-    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_EQ(form->windowTitle(), "Редактор добычи");
+    EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_EQ(form->size(), QSize(622 - 8, 627 - 27));
     EXPECT_EQ(form->pos(), QPoint(334, 4));
     EXPECT_EQ(form->loots.current, 1);
@@ -224,8 +225,7 @@ TEST_F(MainWindow, ALoadWithoutTheLootFileChangesNothing) {
     user::replace_text(form->chance01, QStringLiteral("77"));
     user::click(form->Button1);
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «loot_file.prf» не найден в папке «" + user::folder_path() +
-                                          "». Его пишет редактор лутов (кнопка «+» или «Сохранить»); образец — в папке "
-                                          "sample репозитория.");
+                                          "». Его пишет «Редактор добычи» (кнопка «+» или «Сохранить»).");
     EXPECT_EQ(form->chance01.qtext(), "77");
     EXPECT_EQ(list_entries().size(), 3);
     // The folder no longer holds loots: a save creates the file anew.
@@ -245,7 +245,7 @@ TEST_F(MainWindow, ALoadStoppedAtTheMissingLootNamesLeavesNothingToSaveOver) {
               "File not found\nФайл «loot_name_file.prf» не найден в папке «" + user::folder_path() +
                   "». Его не пишет ни одна программа: создайте его в текстовом редакторе (по одному названию лута в "
                   "строке, не больше 50 строк, кодировка Windows-1251) или скопируйте в него loot_name_file.cer, "
-                  "который записывает кнопка «OK» окна «Редактор названий»; образец — в папке sample репозитория.");
+                  "который записывает кнопка «OK» окна «Редактор названий».");
     EXPECT_EQ(form->ListBox1.item_count(), 0) << "the list was not filled";
     EXPECT_EQ(form->Name_form.item(0), "?");
     EXPECT_EQ(form->chance01.qtext(), "5");
@@ -321,8 +321,7 @@ TEST_F(MainWindow, AStartWithoutItemNamesLosesNoItemNumber) {
     start();
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «items_name_file.prf» не найден в папке «" +
                                           user::folder_path() +
-                                          "». Его пишет редактор предметов (кнопка «+» или «Сохранить»); образец — в "
-                                          "папке sample репозитория.");
+                                          "». Его пишет «Редактор предметов» (кнопка «+» или «Сохранить»).");
     EXPECT_EQ(form->loots.current, 1);
     EXPECT_EQ(form->Name_form.item_index(), 2);
     EXPECT_EQ(form->type_form01.item_count(), 101);

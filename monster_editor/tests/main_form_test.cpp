@@ -72,7 +72,8 @@ protected:
 };
 
 TEST_F(MonsterWindow, StartsWithItsDesignedTexts) {
-    EXPECT_EQ(form.windowTitle(), "Form1");
+    EXPECT_EQ(form.windowTitle(), "Редактор монстров");
+    EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.size(), QSize(628 - 8, 618 - 27));
     EXPECT_EQ(form.pos(), QPoint(416, 64));
     for (auto* edit : {&form.name_form, &form.model_form, &form.lvl_form, &form.id_loot_form, &form.speed_form})
@@ -397,8 +398,7 @@ TEST_F(MonsterWindow, AMissingRecordsFileLeavesTheWindowAsItWas) {
     user::replace_text(form.name_form, QStringLiteral("Черновик"));
     user::click(form.Button1);
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «mobs_file.prf» не найден в папке «" + user::folder_path() +
-                                          "». Его пишет редактор монстров (кнопка «+» или «Сохранить»); образец — в "
-                                          "папке sample репозитория.");
+                                          "». Его пишет «Редактор монстров» (кнопка «+» или «Сохранить»).");
     EXPECT_EQ(form.name_form.qtext(), "Черновик");
     EXPECT_EQ(list_entries(), QStringList{"Черновик"});
     // With neither file there, "+" creates both. The new record is the

@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(QuestWindow, StartsWithItsDesignedTexts) {
-    EXPECT_EQ(form.windowTitle(), "Form1");
+    EXPECT_EQ(form.windowTitle(), "Редактор заданий");
     EXPECT_EQ(form.size(), QSize(490 - 8, 563 - 27));
     EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.ListBox1.item_count(), 0);
@@ -553,7 +553,7 @@ TEST_F(QuestWindow, ALoadThatStopsLeavesTheWindowAsItWasAndNothingToSaveOver) {
         EXPECT_EQ(user::first_line(shown), c.message);
         if (c.missing) {
             EXPECT_TRUE(shown.contains("\nФайл «" + QString(c.missing) + "» не найден в папке «" + user::folder_path() +
-                                       "». Его пишет редактор квестов"))
+                                       "». Его пишет «Редактор заданий»"))
                 << shown.toStdString();
         }
         EXPECT_EQ(user::entries(window.ListBox1), c.list);

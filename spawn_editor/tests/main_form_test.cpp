@@ -104,7 +104,8 @@ protected:
 TEST_F(SpawnEditorWindow, WindowAsDesigned) {
     TForm1& w = start();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
-    EXPECT_EQ(w.windowTitle(), "Form1");
+    EXPECT_EQ(w.windowTitle(), "Редактор точек появления монстров");
+    EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.client_origin(), QPoint(302, 78));
     EXPECT_EQ(w.size(), QSize(688, 486));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -490,8 +491,8 @@ TEST_F(SpawnEditorWindow, LoadWithoutSpawnFileKeepsTheSpawnsOnTheNewGround) {
     load();
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «mobs_map_file01.prf» не найден в папке «" +
                                           ui::testing::folder_path() +
-                                          "». Его пишет редактор точек появления монстров (кнопка «Сохранить» при "
-                                          "номере карты «1»); образец карты 1 — в папке sample репозитория.");
+                                          "». Его пишет «Редактор точек появления монстров» (кнопка «Сохранить» "
+                                          "при номере карты «1»).");
     EXPECT_EQ(w.spawns.count(), 1);
     EXPECT_EQ(w.spawns.selected(), 1);
     tick(w.Timer2);
@@ -711,6 +712,22 @@ TEST_F(SpawnEditorWindow, UndoAndRedoOfEveryKindOfSpawnChange) {
     load();
     undo();
     EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 9, 1, 1}, {100, 20, 2, 4, 0}})) << "Load clears it";
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+}
+
+// A number typed into the count, key by key, is taken back by one Ctrl+Z.
+TEST_F(SpawnEditorWindow, ANumberTypedIntoTheCountIsOneUndoStep) {
+    TForm1& w = start();
+    write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+    load();
+    click_map(10, 10);
+    type_count(QStringLiteral("45"));
+    ASSERT_EQ(w.spawns.spawn(1).mob_count, 45);
+    ui::testing::press_ctrl_key(w.count_form1.widget(), u'Z');
+    EXPECT_EQ(w.spawns.spawn(1).mob_count, 1);
+    EXPECT_EQ(w.count_form1.qtext(), "1");
+    ui::testing::press_ctrl_key(w.count_form1.widget(), u'Y');
+    EXPECT_EQ(w.spawns.spawn(1).mob_count, 45);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 

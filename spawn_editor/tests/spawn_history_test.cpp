@@ -65,6 +65,36 @@ TEST_F(SpawnHistory, EachKindOfChangeIsUndoneAndRedone) {
     EXPECT_EQ(controls.shown, (TSpawnFields{5, "3", true}));
 }
 
+// The keystrokes of one number typed into a spawn are one step; anything
+// else recorded, an undo or another spawn ends the run of typing, and a run
+// typed back to where it began is no step.
+TEST_F(SpawnHistory, ANumberTypedKeyByKeyIsOneStep) {
+    const auto type = [&](const char* count) { history.record_typing(list, [&] { list.count_text_changed(count); }); };
+    click(200, 100);  // spawn 2 placed and selected, count 0
+    type("4");
+    type("45");
+    ASSERT_EQ(list.spawn(2).mob_count, 45);
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 0) << "one undo takes the whole number back";
+    ASSERT_TRUE(history.redo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 45);
+
+    type("4");  // after a redo, a run of its own
+    history.record(list, [&] { list.nudge_spawn(5, 0); });
+    type("43");  // after another change, a run of its own
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 4);
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).x, 400);
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 45);
+
+    type("4");
+    type("45");  // back to where the run began
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 0) << "the run left no step of its own";
+}
+
 // Undoing a placed spawn that was selected leaves no selection beyond the
 // list: what the controls then show is what the next store puts into the
 // spawn selected, never values shown for another.

@@ -4,12 +4,11 @@
 #include "content_folder_files.h"
 #include "ui/guard.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 
-#include <cstdio>
+#include <system_error>
 
 namespace ui {
 
@@ -32,8 +31,16 @@ QString proposed_folder() {
     return !last.isEmpty() && QDir(last).exists() ? last : QDir::homePath();
 }
 
-// Asks until the user picks a folder that can be entered, or cancels.
-std::optional<int> choose_and_enter(const fs::path& installed_sample) {
+}  // namespace
+
+fs::path installed_sample_folder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    return program.parent_path() / CONTENT_TOOLS_SAMPLE_FROM_PROGRAM;
+}
+
+std::optional<int> choose_content_folder(const fs::path& installed_sample) {
     std::error_code error;
     const bool sample_available = fs::is_directory(installed_sample, error);
     QString proposed = proposed_folder();
@@ -53,31 +60,8 @@ std::optional<int> choose_and_enter(const fs::path& installed_sample) {
     }
 }
 
-}  // namespace
-
-fs::path installed_sample_folder() {
-    return as_path(QCoreApplication::applicationDirPath()) / CONTENT_TOOLS_SAMPLE_FROM_PROGRAM;
-}
-
 QString last_content_folder() { return suite_settings().value(kLastFolderKey).toString(); }
 
 void remember_content_folder(const QString& folder) { suite_settings().setValue(kLastFolderKey, folder); }
-
-void report_start_failure(const QString& text) {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    show_error(text);
-}
-
-std::optional<int> enter_content_folder(const StartArguments& arguments, const fs::path& installed_sample) {
-    if (arguments.choose_folder) return choose_and_enter(installed_sample);
-    if (arguments.folder.empty()) return std::nullopt;
-    try {
-        enter_content_folder(fs::path(arguments.folder), installed_sample);
-    } catch (const ContentFolderError& e) {
-        report_start_failure(QString::fromUtf8(e.what()));
-        return 1;
-    }
-    return std::nullopt;
-}
 
 }  // namespace ui

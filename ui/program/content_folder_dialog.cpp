@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLibraryInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 namespace ui {
@@ -30,6 +33,36 @@ private:
     bool installed_ = false;
 };
 
+// Qt's file dialog keeps its history, places and view in the user's
+// QtProject.conf, read when it opens and written when it closes, even on
+// "Отмена". For as long as our dialog lives, the user's settings of that
+// kind are looked for in a folder of its own that goes with it, and then
+// where they were again: the program's own setting is read before the
+// dialog opens and written after it closes.
+class DialogSettingsKeptOut {
+public:
+    DialogSettingsKeptOut() : previous_(user_settings_folder()) {
+        // Without a folder of its own, a folder where nothing can be made.
+        set_user_settings_folder(folder_.isValid() ? folder_.path() : QStringLiteral("/dev/null/settings"));
+    }
+    ~DialogSettingsKeptOut() { set_user_settings_folder(previous_); }
+    DialogSettingsKeptOut(const DialogSettingsKeptOut&) = delete;
+    DialogSettingsKeptOut& operator=(const DialogSettingsKeptOut&) = delete;
+
+private:
+    // Qt tells the folder only through the file of a settings object.
+    static QString user_settings_folder() {
+        return QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("folder")).fileName())
+            .path();
+    }
+    static void set_user_settings_folder(const QString& folder) {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    }
+
+    QTemporaryDir folder_;
+    QString previous_;
+};
+
 }  // namespace
 
 QString content_folder_dialog_title() { return QStringLiteral("Папка с содержимым игры"); }
@@ -38,6 +71,7 @@ QString copy_sample_box_name() { return QStringLiteral("copy_sample"); }
 
 std::optional<ChosenFolder> ask_for_content_folder(const QString& proposed, bool sample_available) {
     RussianQtTexts russian;
+    DialogSettingsKeptOut settings_kept_out;
     // Qt's own dialog, whatever the desktop: only it can hold the sample choice.
     QFileDialog dialog(nullptr, content_folder_dialog_title(), proposed);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

@@ -1,5 +1,7 @@
 #include "content_folder_files.h"
 
+#include "save/save_refusal.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -82,6 +84,16 @@ void enter_content_folder(const fs::path& folder, const fs::path& installed_samp
                                  "скопируйте пример в неё.");
     if (::chdir(folder.c_str()) != 0)
         throw ContentFolderError("Не удалось перейти в папку " + quoted(folder) + ": " + reason(errno) + ".");
+}
+
+void refuse_saves_in_installed_sample(const fs::path& installed_sample) {
+    if (!inside(".", installed_sample)) return;
+    std::error_code error;
+    runtime::refuse_every_save("Сохранение отменено: папка " + quoted(fs::canonical(installed_sample, error)) +
+                               " — установленный пример содержимого, его не изменяют. Скопируйте пример в свою "
+                               "папку и работайте в ней: запустите программу с параметром --choose-folder (или "
+                               "из меню), создайте в окне выбора новую папку и отметьте «Скопировать в эту папку "
+                               "пример содержимого».");
 }
 
 SampleCopy copy_sample_into(const fs::path& sample, const fs::path& folder) {

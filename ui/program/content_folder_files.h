@@ -20,6 +20,11 @@ public:
 // inside it), are refused; nothing changes then.
 void enter_content_folder(const std::filesystem::path& folder, const std::filesystem::path& installed_sample);
 
+// When the working folder is the installed sample (or a folder inside it),
+// refuses every save of this run (save/save_refusal.h) with a message that
+// names the sample and says how to copy it; elsewhere changes nothing.
+void refuse_saves_in_installed_sample(const std::filesystem::path& installed_sample);
+
 struct SampleCopy {
     int copied = 0;  // files new in the folder
     int kept = 0;    // files the folder already had, left as they were

@@ -2,7 +2,7 @@
 
 namespace ui {
 
-StartArguments parse_start_arguments(const std::vector<std::string>& arguments) {
+StartArguments parse_start_arguments(const std::vector<std::string>& arguments, FolderUse folder_use) {
     StartArguments result;
     bool options_ended = false;
     bool folder_given = false;
@@ -25,12 +25,17 @@ StartArguments parse_start_arguments(const std::vector<std::string>& arguments) 
         result.folder = argument;
         folder_given = true;
     }
+    if (folder_use == FolderUse::NoFiles && (folder_given || result.choose_folder))
+        throw StartArgumentsError("Эта программа не читает и не пишет файлов: папка с содержимым ей не нужна.");
     if (folder_given && result.choose_folder)
         throw StartArgumentsError("Укажите папку или --choose-folder, но не то и другое сразу.");
     return result;
 }
 
-std::string start_usage(const std::string& command) {
+std::string start_usage(const std::string& command, FolderUse folder_use) {
+    if (folder_use == FolderUse::NoFiles)
+        return "Запуск:\n"
+               "  " + command + "   окно программы (файлов она не читает и не пишет)\n";
     return "Запуск:\n"
            "  " + command + " [ПАПКА]          работать в ПАПКЕ с содержимым (без неё — в текущей папке)\n"
            "  " + command + " --choose-folder  сначала выбрать папку в окне выбора\n";

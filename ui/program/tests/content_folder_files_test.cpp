@@ -1,5 +1,8 @@
 // Entering a content folder, and filling one from a copy of the sample.
 
+#include "runtime/exceptions.h"
+#include "save/save_refusal.h"
+#include "save/save_transaction.h"
 #include "test_support/working_folder.h"
 #include "ui/program/content_folder_files.h"
 
@@ -52,6 +55,50 @@ TEST_F(ContentFolderFilesTest, RefusesWhatIsNoFolderAndTheSampleItself) {
               std::string::npos);
     EXPECT_NE(message_of([&] { ui::enter_content_folder("sample/inner", sample_); }), "");
     EXPECT_EQ(fs::current_path(), before);
+}
+
+// A program working in the installed sample (started there, as root it
+// could write it) refuses every save before it touches anything, naming
+// the sample and how to copy it; anywhere else it saves.
+TEST_F(ContentFolderFilesTest, InTheInstalledSampleEverySaveIsRefused) {
+    struct RefusalCleared {
+        ~RefusalCleared() { runtime::refuse_every_save({}); }
+    } cleared;
+    const auto save_message = [] {
+        try {
+            runtime::TSaveTransaction save;
+            save.add_file("items_file.prf", "0\r\n");
+            save.add_file("items_name_file.prf", "");
+            save.commit();
+        } catch (const runtime::ERefused& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    fs::create_directories("sample/inner");
+    const fs::path game = fs::absolute("game");
+    for (const char* inside : {"sample", "sample/inner"}) {
+        SCOPED_TRACE(inside);
+        fs::current_path(folder_.path() + "/" + inside);
+        ui::refuse_saves_in_installed_sample(sample_);
+        const std::string message = save_message();
+        EXPECT_TRUE(message.starts_with("Сохранение отменено: папка «" + fs::canonical(sample_).string() +
+                                        "» — установленный пример содержимого, его не изменяют."))
+            << message;
+        EXPECT_NE(message.find("--choose-folder"), std::string::npos) << message;
+        EXPECT_NE(message.find("«Скопировать в эту папку пример содержимого»"), std::string::npos) << message;
+        runtime::refuse_every_save({});
+    }
+    fs::current_path(folder_.path());
+    EXPECT_EQ(read_file("sample/items_file.prf"), "2\r\nsample items\r\n");
+    EXPECT_FALSE(fs::exists("sample/items_name_file.prf"));
+    EXPECT_FALSE(fs::exists("sample/.backup"));
+
+    fs::current_path(game);
+    ui::refuse_saves_in_installed_sample(sample_);
+    EXPECT_EQ(save_message(), "");
+    EXPECT_EQ(read_file("items_file.prf"), "0\r\n");
+    fs::current_path(folder_.path());
 }
 
 TEST_F(ContentFolderFilesTest, CopiesTheSampleByteForByteAndKeepsFilesTheFolderHas) {

@@ -92,11 +92,7 @@ protected:
     }
     ~ContentFolderChooserTest() override { fs::current_path(folder_.path()); }
 
-    std::optional<int> start_from_menu() {
-        ui::StartArguments arguments;
-        arguments.choose_folder = true;
-        return ui::enter_content_folder(arguments, sample_);
-    }
+    std::optional<int> start_from_menu() { return ui::choose_content_folder(sample_); }
 
     test_support::WorkingFolder folder_;
     const fs::path sample_ = fs::absolute("sample");
@@ -122,6 +118,8 @@ TEST_F(ContentFolderChooserTest, AChosenFolderFilledFromTheSampleKeepsItsFilesAn
     ASSERT_EQ(answers.proposed_folders().size(), 1u);
     EXPECT_EQ(answers.proposed_folders()[0], game_);
     EXPECT_EQ(fs::current_path(), fs::path(folder_.path()));
+    EXPECT_FALSE(fs::exists("config/QtProject.conf")) << "the dialog keeps its history out of the user's settings";
+    EXPECT_TRUE(fs::exists("config/rpg-content-tools/rpg-content-tools.conf"));
 }
 
 TEST_F(ContentFolderChooserTest, TheSampleItselfIsRefusedAndAskedAgainUntilCancelled) {
@@ -133,14 +131,6 @@ TEST_F(ContentFolderChooserTest, TheSampleItselfIsRefusedAndAskedAgainUntilCance
     EXPECT_EQ(fs::current_path(), fs::path(folder_.path()));
     EXPECT_EQ(read_file("sample/items_file.prf"), "2\r\nsample items\r\n");
     EXPECT_EQ(ui::last_content_folder(), QString::fromStdString(folder_.path()));
-}
-
-TEST_F(ContentFolderChooserTest, ACommandLineFolderThatIsMissingEndsTheProgramWithItsMessage) {
-    ui::StartArguments arguments;
-    arguments.folder = "missing";
-    EXPECT_EQ(ui::enter_content_folder(arguments, sample_), 1);
-    EXPECT_EQ(messages_.take_errors(), QStringLiteral("Папка «missing» не найдена."));
-    EXPECT_EQ(fs::current_path(), fs::path(folder_.path()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The command line of every program: a folder, --choose-folder, and what
 // is refused.
 
+#include "ui/program/qt_options.h"
 #include "ui/program/start_arguments.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,47 @@ TEST(StartUsage, NamesTheCommandAndBothForms) {
     const std::string usage = ui::start_usage("rpg-loot-editor");
     EXPECT_NE(usage.find("rpg-loot-editor [ПАПКА]"), std::string::npos);
     EXPECT_NE(usage.find("rpg-loot-editor --choose-folder"), std::string::npos);
+}
+
+// A program that reads and writes no files takes no folder, neither named
+// nor chosen, and its usage offers none.
+TEST(StartArgumentsWithoutFiles, RefuseAFolderAndTheFolderDialog) {
+    using ui::FolderUse;
+    EXPECT_FALSE(ui::parse_start_arguments({"--quit-after-start"}, FolderUse::NoFiles).choose_folder);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"game"}, {"--choose-folder"}, {"--", "-game"}}) {
+        EXPECT_THROW(ui::parse_start_arguments(arguments, FolderUse::NoFiles), ui::StartArgumentsError)
+            << arguments.front();
+    }
+    const std::string usage = ui::start_usage("rpg-stat-calculator", FolderUse::NoFiles);
+    EXPECT_EQ(usage.find("ПАПК"), std::string::npos) << usage;
+    EXPECT_EQ(usage.find("--choose-folder"), std::string::npos) << usage;
+}
+
+// Qt's own options are told apart from the program's before Qt starts, as
+// QApplication takes them out: with their values, with one dash or two,
+// wherever they stand.
+TEST(QtOptions, AreToldApartFromTheProgramsOwn) {
+    const struct {
+        std::vector<const char*> command_line;
+        std::vector<std::string> own;
+        bool platform_chosen = false;
+    } cases[] = {
+        {{"prog"}, {}},
+        {{"prog", "game"}, {"game"}},
+        {{"prog", "-platform", "offscreen", "game"}, {"game"}, true},
+        {{"prog", "--platform", "xcb", "--choose-folder"}, {"--choose-folder"}, true},
+        {{"prog", "game", "-style", "Fusion", "-reverse", "--display", ":1"}, {"game"}},
+        {{"prog", "-style=Fusion", "-stylesheet=a.qss", "-qwindowgeometry", "100x100", "game"}, {"game"}},
+        {{"prog", "--", "-reverse", "--quit-after-start"}, {"--", "--quit-after-start"}},
+        {{"prog", "--no-such-option", "-platform"}, {"--no-such-option", "-platform"}},
+        {{"prog", "-"}, {"-"}},
+    };
+    for (const auto& c : cases) {
+        const ui::SplitCommandLine split = ui::split_qt_options(static_cast<int>(c.command_line.size()), c.command_line.data());
+        EXPECT_EQ(split.own, c.own) << testing::PrintToString(c.command_line);
+        EXPECT_EQ(split.platform_chosen, c.platform_chosen) << testing::PrintToString(c.command_line);
+    }
 }
 
 }  // namespace
