@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the suite and starts one program in a content folder.
-#   ./run.sh [--create] PROGRAM [FOLDER]
+#   ./run.sh [--create] PROGRAM [FOLDER]      (JOBS=N: N compile jobs, default all processors)
 # Without a folder the program opens the sample's working copy
 # (sample_work/, filled from sample/ without overwriting). A FOLDER that
 # does not exist is created with --create, or when the user says so on a
@@ -38,6 +38,8 @@ else
 fi
 
 install_missing_packages
+[ -f "$BUILD/CMakeCache.txt" ] ||
+    echo "Building in $BUILD for the first time: the window appears in a minute or two." >&2
 build_suite --target "$program"
 
 [ ${#arguments[@]} -eq 2 ] || fill_sample_work

@@ -2,6 +2,7 @@
 # Builds the suite and runs every test, headless. Window grabs land in
 # build/screenshots/ (build-clang/screenshots/ with Clang).
 #   ./test.sh [--compiler gcc|clang]      (gcc: build/, clang: build-clang/)
+# JOBS=N builds and tests with N jobs (default: all processors).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/common.sh"
 

@@ -7,11 +7,11 @@
 
 #include "content_check/check_content.h"
 #include "content_check/tests/content_folders.h"
-#include "item_editor/item_table.h"
-#include "loot_editor/loot_tables.h"
-#include "monster_editor/monster_table.h"
-#include "quest_editor/quest_table.h"
-#include "spawn_editor/spawn_list.h"
+#include "content/item_table.h"
+#include "content/loot_tables.h"
+#include "content/monster_table.h"
+#include "content/quest_table.h"
+#include "content/spawn_list.h"
 #include "test_support/working_folder.h"
 
 #include <algorithm>
@@ -26,30 +26,30 @@ namespace {
 
 constexpr int kMaps = 99;
 
-class TNoControls final : public spawn_editor::TSpawnControls {
+class TNoControls final : public content::TSpawnControls {
 public:
-    spawn_editor::TSpawnFields spawn_fields() const override { return {}; }
-    void show_spawn_fields(const spawn_editor::TSpawnFields&) override {}
+    content::TSpawnFields spawn_fields() const override { return {}; }
+    void show_spawn_fields(const content::TSpawnFields&) override {}
 };
 
 void read_with_the_readers() {
-    item_editor::TItemTable items;
+    content::TItemTable items;
     items.load_items();
-    loot_editor::TItemChoices item_choices;
+    content::TItemChoices item_choices;
     item_choices.read_item_names();
-    loot_editor::TLootTable loots;
+    content::TLootTable loots;
     loots.load_loots();
-    monster_editor::TMonsterTable monsters;
+    content::TMonsterTable monsters;
     monsters.load_monsters();
-    quest_editor::TQuestTable quests;
+    content::TQuestTable quests;
     const auto nothing = [](const std::string&) {};
     quests.load_quests({[] {}, nothing, nothing, nothing, [] {}});
     for (int map = 1; map <= kMaps; ++map) {
         const std::string number = std::to_string(map);
-        map_files::TMapGrid ground, decorations;
-        map_files::read_ground_map(number, ground);
-        map_files::read_decor_map(number, decorations);
-        spawn_editor::TSpawnList spawns;
+        content::TMapGrid ground, decorations;
+        content::read_ground_map(number, ground);
+        content::read_decor_map(number, decorations);
+        content::TSpawnList spawns;
         TNoControls controls;
         spawns.load_spawns(number, ground, controls);
     }

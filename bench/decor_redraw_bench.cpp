@@ -9,7 +9,7 @@
 
 #include "decor_editor/main_form.h"
 #include "map_view_bench.h"
-#include "ui/application.h"
+#include "ui/program/application.h"
 
 #include <cstdio>
 #include <cstdlib>

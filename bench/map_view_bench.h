@@ -5,7 +5,7 @@
 // working folder filled from the sample content, and the editor's window
 // opened on the map it loads.
 
-#include "ui/application.h"
+#include "ui/guard.h"
 #include "ui/paint_box.h"
 
 #include <QSize>

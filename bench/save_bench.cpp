@@ -37,7 +37,12 @@ double milliseconds_per_save(int files, bool in_place, int rounds) {
     for (int f = 1; f <= files; ++f) {
         const std::string name = file_name(f);
         runtime::replace_file(name, content_of_round(0));
-        if (in_place) ::link(name.c_str(), (name + ".twin").c_str());
+        // A second hard link makes every save rewrite the file in place;
+        // without it the figures would be those of the rename.
+        if (in_place && ::link(name.c_str(), (name + ".twin").c_str()) != 0) {
+            std::perror("save_bench: link");
+            std::exit(1);
+        }
         runtime::TextFileReader loaded(name, runtime::ReadKind::ForTheWindow);
     }
     const auto start = std::chrono::steady_clock::now();

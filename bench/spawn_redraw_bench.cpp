@@ -12,7 +12,7 @@
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "spawn_editor/main_form.h"
-#include "ui/application.h"
+#include "ui/program/application.h"
 
 #include <cstdio>
 #include <cstdlib>

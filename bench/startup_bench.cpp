@@ -16,7 +16,7 @@
 #include "quest_editor/main_form.h"
 #include "spawn_editor/main_form.h"
 #include "stat_calculator/main_form.h"
-#include "ui/application.h"
+#include "ui/program/application.h"
 
 #include <malloc.h>
 
@@ -152,8 +152,8 @@ int main(int argc, char** argv) {
         return w;
     }, runs);
     measure("plain Qt, item editor's kinds", plain_widgets_like_the_item_editor, runs);
-    measure("item_editor", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Full); }, runs);
-    measure("item_editor_basic", [] { return std::make_unique<item_editor::TForm1>(item_editor::Edition::Basic); },
+    measure("item_editor", [] { return std::make_unique<item_editor::TForm1>(content::Edition::Full); }, runs);
+    measure("item_editor_basic", [] { return std::make_unique<item_editor::TForm1>(content::Edition::Basic); },
             runs);
     measure("empty Qt window, loot size", [] {
         auto w = std::make_unique<QWidget>();

@@ -2,7 +2,10 @@
 
 #include "content_folder.h"
 #include "content_tables.h"
-#include "map_files/map_grid.h"
+#include "content/fields.h"
+#include "content/file_names.h"
+#include "content/map_grid.h"
+#include "field_checks.h"
 #include "map_layers.h"
 #include "runtime/exceptions.h"
 #include "spawn_file.h"
@@ -10,73 +13,62 @@
 
 #include <optional>
 
+using content::TMapGrid;
+using content::check_map_number;
+using content::kDecorCodeWidth;
+using content::kGroundCodeWidth;
+
 namespace content_check {
 
 namespace {
 
-using map_files::TMapGrid;
 
 std::string map_text(const std::string& number) { return quoted(number); }
 
-void check_ground_codes(TReport& report, const std::string& file, const TMapGrid& ground) {
+using content::fields::FileKind;
+using content::fields::Target;
+using content::fields::file_kind;
+
+// Checks every cell of a grid against the one field of its file kind.
+void check_cells(TFieldChecker& checker, FileKind kind, const std::string& file, const TMapGrid& grid) {
+    const content::fields::TField& cell = file_kind(kind).fields.front();
     for (int y = 1; y <= TMapGrid::kSide; ++y)
         for (int x = 1; x <= TMapGrid::kSide; ++x) {
-            const std::int32_t code = ground.at(x, y);
-            if (code == 0 || code == 1 || code == 2 || code == 9) continue;
-            report.error(file, y, x,
-                         {"кода почвы " + num(code) + " нет в списке почв (0, 1, 2, 9): карта покажет клетку "
-                                                      "цветом предыдущей",
-                          "the ground code " + num(code) + " is not in the ground list (0, 1, 2, 9): the map shows "
-                                                           "the cell in the colour of the one before"});
+            const std::int32_t code = grid.at(x, y);
+            checker.check_value(cell, file, y, x, code, std::span(&code, 1));
         }
 }
 
-void check_decor_codes(TReport& report, const std::string& file, const TMapGrid& decorations,
-                       const std::optional<TSheetSize>& sheet, bool sheet_present) {
-    constexpr std::int32_t kDecorations = 28;
-    bool sheet_missing_told = false;
-    for (int y = 1; y <= TMapGrid::kSide; ++y)
-        for (int x = 1; x <= TMapGrid::kSide; ++x) {
-            const std::int32_t code = decorations.at(x, y);
-            if (code == 0) continue;
-            if (code < 0 || code > kDecorations) {
-                report.error(file, y, x,
-                             {"кода декорации " + num(code) + " нет в списке декораций (от 0 до 28)",
-                              "the decoration code " + num(code) + " is not in the decoration list (0 to 28)"});
-            } else if (!sheet_present) {
-                if (sheet_missing_told) continue;
-                sheet_missing_told = true;
-                report.error(file, y, x,
-                             {std::string("декорации рисуются из ") + kTileSheetFile + ", а его в папке нет",
-                              std::string("decorations are drawn from ") + kTileSheetFile +
-                                  ", which the folder does not hold"});
-            } else if (sheet && code > sheet->tiles()) {
-                report.error(file, y, x,
-                             {"плитка " + num(code) + " лежит за краем листа " + kTileSheetFile + " (в нём " +
-                                  num(sheet->tiles()) + " плиток)",
-                              "tile " + num(code) + " lies beyond the edge of " + kTileSheetFile + " (it holds " +
-                                  num(sheet->tiles()) + " tiles)"});
-            }
-        }
+// What the tile sheet offers to the decoration codes.
+TTargetState tile_target(const std::optional<TSheetSize>& sheet, bool sheet_present) {
+    TTargetState target;
+    target.file = content::kTileSheetFile;
+    target.present = sheet_present;
+    if (!sheet_present) target.count = 0;
+    else if (sheet) target.count = sheet->tiles();  // a sheet that is no bitmap is reported on its own
+    target.unit = {"плиток", "tiles"};
+    return target;
 }
 
 void report_missing_partner(TReport& report, const std::string& file, const std::string& partner,
-                            const std::string& number, const char* program_ru, const char* program_en) {
+                            const std::string& number, FileKind reader) {
+    const auto& program = file_kind(reader).program;
     report.error(file, 1, 0,
-                 {"нет файла " + partner + ": " + program_ru + " не загрузит карту " + map_text(number),
-                  "there is no " + partner + ": the " + program_en + " cannot load map " + map_text(number)});
+                 {"нет файла " + visible_text(partner) + ": " + program.ru + " не загрузит карту " + map_text(number),
+                  "there is no " + visible_text(partner) + ": the " + program.en + " cannot load map " +
+                      map_text(number)});
 }
 
 void check_map(TReport& report, const TContentFolder& folder, const std::string& number,
                const std::optional<TSheetSize>& sheet) {
-    const std::string ground_file = "map0" + number + ".prf";
-    const std::string decor_file = "dec_map0" + number + ".prf";
-    const std::string spawn_file = "mobs_map_file0" + number + ".prf";
+    const std::string ground_file = file_kind(FileKind::Ground).file_name_for(number);
+    const std::string decor_file = file_kind(FileKind::Decorations).file_name_for(number);
+    const std::string spawn_file = file_kind(FileKind::Spawns).file_name_for(number);
     const bool has_ground = folder.holds(ground_file);
     const bool has_decor = folder.holds(decor_file);
     const bool has_spawns = folder.holds(spawn_file);
     try {
-        map_files::check_map_number(number);
+        check_map_number(number);
     } catch (const runtime::Exception&) {
         for (const auto* file : {&ground_file, &decor_file, &spawn_file})
             if (folder.holds(*file))
@@ -85,31 +77,29 @@ void check_map(TReport& report, const TContentFolder& folder, const std::string&
                               "the map number " + map_text(number) + " holds \"\\\": the programs open no such file"});
         return;
     }
+    TFieldChecker checker(report, {{Target::Tile, tile_target(sheet, folder.holds(content::kTileSheetFile))}});
     if (has_ground) {
-        if (const auto ground = check_map_layer(report, ground_file, map_files::kGroundCodeWidth))
-            check_ground_codes(report, ground_file, *ground);
-        if (!has_decor)
-            report_missing_partner(report, ground_file, decor_file, number, "редактор декораций", "decoration editor");
+        if (const auto ground = check_map_layer(report, ground_file, kGroundCodeWidth))
+            check_cells(checker, FileKind::Ground, ground_file, *ground);
+        if (!has_decor) report_missing_partner(report, ground_file, decor_file, number, FileKind::Decorations);
     }
     if (has_decor) {
-        if (const auto decorations = check_map_layer(report, decor_file, map_files::kDecorCodeWidth))
-            check_decor_codes(report, decor_file, *decorations, sheet, folder.holds(kTileSheetFile));
-        if (!has_ground)
-            report_missing_partner(report, decor_file, ground_file, number, "редактор декораций", "decoration editor");
+        if (const auto decorations = check_map_layer(report, decor_file, kDecorCodeWidth))
+            check_cells(checker, FileKind::Decorations, decor_file, *decorations);
+        if (!has_ground) report_missing_partner(report, decor_file, ground_file, number, FileKind::Decorations);
     }
     if (has_spawns) {
-        check_spawn_file(report, spawn_file);
-        if (!has_ground)
-            report_missing_partner(report, spawn_file, ground_file, number, "редактор мест появления", "spawn editor");
+        check_spawn_file(report, spawn_file, checker);
+        if (!has_ground) report_missing_partner(report, spawn_file, ground_file, number, FileKind::Spawns);
     }
 }
 
 std::optional<TSheetSize> check_tile_sheet(TReport& report, const TContentFolder& folder) {
-    if (!folder.holds(kTileSheetFile)) return std::nullopt;
+    if (!folder.holds(content::kTileSheetFile)) return std::nullopt;
     ++report.files_checked;
-    auto size = read_sheet_size(kTileSheetFile);
+    auto size = read_sheet_size(content::kTileSheetFile);
     if (!size)
-        report.error(kTileSheetFile, 1, 0,
+        report.error(content::kTileSheetFile, 1, 0,
                      {"это не рисунок BMP: редактор декораций не загрузит плитки",
                       "this is no BMP picture: the decoration editor cannot load the tiles"});
     return size;

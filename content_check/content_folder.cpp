@@ -1,5 +1,6 @@
 #include "content_folder.h"
 
+#include "content/fields.h"
 #include "runtime/exceptions.h"
 
 #include <algorithm>
@@ -11,22 +12,12 @@
 
 namespace content_check {
 
+using content::fields::file_kind;
+
 namespace {
 
-constexpr std::string_view kSuffix = ".prf";
-// The prefixes of a map's three files, each followed by the map number.
-constexpr std::string_view kMapPrefixes[] = {"map0", "dec_map0", "mobs_map_file0"};
-
-// The map number a file is named by, when it is one of a map's files.
-bool map_number_of(std::string_view name, std::string& number) {
-    if (!name.ends_with(kSuffix)) return false;
-    for (const std::string_view prefix : kMapPrefixes) {
-        if (name.size() < prefix.size() + kSuffix.size() || !name.starts_with(prefix)) continue;
-        number = name.substr(prefix.size(), name.size() - prefix.size() - kSuffix.size());
-        return true;
-    }
-    return false;
-}
+using content::fields::FileKind;
+using content::fields::TFileKind;
 
 bool is_file(const char* name) {
     struct stat info {};
@@ -36,9 +27,12 @@ bool is_file(const char* name) {
 }  // namespace
 
 const std::vector<std::string>& table_file_names() {
-    static const std::vector<std::string> names{
-        "items_file.prf", "items_name_file.prf", "loot_file.prf",  "loot_name_file.prf", "mobs_file.prf",
-        "mobs_name_file.prf", "quest_attr.prf", "quest_name.prf", "quest_tip.prf",  "decor_block.bmp"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> fixed;
+        for (const TFileKind& kind : content::fields::file_kinds())
+            if (!kind.is_map_file()) fixed.push_back(kind.file_name);
+        return fixed;
+    }();
     return names;
 }
 
@@ -60,7 +54,8 @@ TContentFolder list_content_folder() {
         const std::string name = entry->d_name;
         if (name.starts_with('.') || !is_file(name.c_str())) continue;
         content.files.push_back(name);
-        if (std::string number; map_number_of(name, number)) content.map_numbers.push_back(number);
+        if (const auto named = content::fields::kind_of_file(name); named && file_kind(named->kind).is_map_file())
+            content.map_numbers.push_back(named->map_number);
     }
     std::sort(content.files.begin(), content.files.end());
     std::sort(content.map_numbers.begin(), content.map_numbers.end());
@@ -72,7 +67,8 @@ TContentFolder list_content_folder() {
 std::vector<std::string> report_order(const TContentFolder& folder) {
     std::vector<std::string> order = table_file_names();
     for (const std::string& number : folder.map_numbers)
-        for (const std::string_view prefix : kMapPrefixes) order.push_back(std::string(prefix) + number + ".prf");
+        for (const FileKind kind : {FileKind::Ground, FileKind::Decorations, FileKind::Spawns})
+            order.push_back(file_kind(kind).file_name_for(number));
     return order;
 }
 

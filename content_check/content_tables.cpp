@@ -1,77 +1,71 @@
 #include "content_tables.h"
 
+#include "field_checks.h"
 #include "name_files.h"
 #include "record_files.h"
 #include "runtime/text_file.h"
 
-#include "item_editor/item_table.h"
-#include "loot_editor/loot_tables.h"
-#include "monster_editor/monster_table.h"
-#include "quest_editor/quest_table.h"
+#include "content/fields.h"
+#include "content/file_names.h"
+#include "content/loot_tables.h"
+#include "content/quest_table.h"
 
-#include <optional>
+#include <algorithm>
 
 namespace content_check {
 
 namespace {
 
-using item_editor::TItemTable;
-using loot_editor::TLootTable;
-using monster_editor::TMonsterTable;
-using quest_editor::TQuestTable;
+using content::fields::FileKind;
+using content::fields::Target;
+using content::fields::TFileKind;
+using content::fields::file_kind;
 
-// What one table offers to the records that refer to it.
-struct TTarget {
-    std::string file;
-    const char* what_ru;  // "предмет"
-    const char* what_en;  // "item"
-    std::optional<std::int32_t> count;  // nothing when the file is refused: nothing is checked against it
-    bool present = false;
-};
-
-TTarget target(const TTableShape& shape, const TTableContent& content, const char* what_ru, const char* what_en) {
-    const bool present = runtime::file_exists(shape.file);
-    std::optional<std::int32_t> count;
-    if (!present) count = 0;
-    else if (content.readable) count = content.count;
-    return {shape.file, what_ru, what_en, count, present};
+TTableShape shape_of(const TFileKind& kind) {
+    return {kind.file_name, kind.capacity, kind.width, kind.fields_written};
 }
 
-// Reports a reference to record `number` of the target that it does not
-// hold; `none` is a number that stands for no record.
-void check_reference(TReport& report, const std::string& file, int line, int field, std::int32_t number,
-                     const TTarget& to, std::optional<std::int32_t> none = std::nullopt) {
-    if (!to.count || number == none) return;
-    if (number >= 1 && number <= *to.count) return;
-    if (!to.present)
-        report.error(file, line, field,
-                     {std::string(to.what_ru) + " " + num(number) + ": в папке нет " + to.file,
-                      std::string(to.what_en) + " " + num(number) + ": the folder holds no " + to.file});
-    else
-        report.error(file, line, field,
-                     {std::string(to.what_ru) + " " + num(number) + ", а в " + to.file + " записей " + num(*to.count),
-                      std::string(to.what_en) + " " + num(number) + ", but " + to.file + " holds " +
-                          num(*to.count) + " records"});
+// What a table offers to the records that refer to it.
+TTargetState target_of(const TTableShape& shape, const TTableContent& content) {
+    TTargetState target;
+    target.file = shape.file;
+    target.present = runtime::file_exists(shape.file);
+    if (!target.present) target.count = 0;
+    else if (content.readable) target.count = content.count;
+    return target;
 }
 
-// The value of field f (from 1) of a record, when its line holds it.
-std::optional<std::int32_t> field_of(const std::vector<std::int32_t>& values, int f) {
-    if (f < 1 || static_cast<std::size_t>(f) > values.size()) return std::nullopt;
-    return values[static_cast<std::size_t>(f - 1)];
+// Checks every value of every record that the file's lines give.
+void check_record_values(TFieldChecker& checker, const TFileKind& kind, const TTableContent& table) {
+    for (int r = 1; r <= table.count; ++r)
+        if (const auto* values = table.record(r))
+            checker.check_record(kind, kind.file_name, TTableContent::line_of(r), *values);
+}
+
+// A names file whose table is missing: the editor's Load stops at the table
+// and never reads the names.
+void check_names_have_their_table(TReport& report, const std::string& names_file, const TFileKind& table) {
+    if (!runtime::file_exists(names_file) || runtime::file_exists(table.file_name)) return;
+    report.error(names_file, 1, 0,
+                 {"названия без таблицы: в папке нет " + table.file_name + ", " + table.program.ru +
+                      " не загрузит их",
+                  "names without their table: the folder holds no " + table.file_name + ", and the " +
+                      table.program.en + " does not load them"});
 }
 
 // A table file whose program also reads a name file, line r naming record
 // r: the name file must be there, and every record should have a name and
 // every name a record.
-void check_record_names(TReport& report, const TTableShape& shape, const TTableContent& table,
-                        const std::string& names_file, int names_read, const char* program_ru,
-                        const char* program_en) {
-    const TNameLines names = read_name_file(report, names_file, names_read);
+void check_record_names(TReport& report, const TFileKind& kind, const TTableContent& table) {
+    const TFileKind& names_kind = file_kind(*kind.names->file);
+    const std::string& names_file = names_kind.file_name;
+    const TNameLines names = read_name_file(report, names_file, kind.capacity);
+    check_names_have_their_table(report, names_file, kind);
     if (!table.readable) return;
     if (!runtime::file_exists(names_file)) {
-        report.error(shape.file, 1, 0,
-                     {"нет файла " + names_file + ": " + program_ru + " прервёт загрузку",
-                      "there is no " + names_file + ": the " + program_en + " stops its load"});
+        report.error(kind.file_name, 1, 0,
+                     {"нет файла " + names_file + ": " + kind.program.ru + " прервёт загрузку",
+                      "there is no " + names_file + ": the " + kind.program.en + " stops its load"});
         return;
     }
     if (!names.present) return;
@@ -82,89 +76,44 @@ void check_record_names(TReport& report, const TTableShape& shape, const TTableC
     for (int k = table.count + 1; k <= names.size(); ++k)
         if (!names.line(k).empty())
             report.warning(names_file, k, 0,
-                           {"название без записи: в " + shape.file + " записей " + num(table.count) +
+                           {"название без записи: в " + kind.file_name + " записей " + num(table.count) +
                                 ", при сохранении оно пропадёт",
-                            "a name without a record: " + shape.file + " holds " + num(table.count) +
+                            "a name without a record: " + kind.file_name + " holds " + num(table.count) +
                                 " records, and a save drops it"});
 }
 
+// The loot names file as the loot editor reads it: its first 50 lines, and
+// the loot name every loot shows.
 void check_loot_names(TReport& report, const TTableContent& loots, const TNameLines& loot_names) {
-    if (const int extra = loot_names.first_text_after(loot_editor::kLootNames))
-        report.error(loot_editor::kLootNamesFile, extra, 0,
+    if (const int extra = loot_names.first_text_after(content::kLootNames))
+        report.error(content::kLootNamesFile, extra, 0,
                      {"строки после 50-й не читаются: названий лута 50",
                       "the lines after the 50th are not read: there are 50 loot names"});
-    if (loots.readable && !loot_names.present && !runtime::file_exists(loot_editor::kLootNamesFile)) {
-        report.error(loot_editor::kLootFile, 1, 0,
-                     {std::string("нет файла ") + loot_editor::kLootNamesFile + ": редактор лута прервёт загрузку",
-                      std::string("there is no ") + loot_editor::kLootNamesFile + ": the loot editor stops its load"});
+    if (loots.readable && !loot_names.present && !runtime::file_exists(content::kLootNamesFile)) {
+        report.error(content::kLootFile, 1, 0,
+                     {std::string("нет файла ") + content::kLootNamesFile + ": редактор лута прервёт загрузку",
+                      std::string("there is no ") + content::kLootNamesFile + ": the loot editor stops its load"});
         return;
     }
+    if (!loot_names.present) return;
     for (int r = 1; r <= loots.count; ++r) {
         const auto* values = loots.record(r);
-        if (!values) continue;
-        const auto name = field_of(*values, loot_editor::kNameField);
-        if (!name) continue;
-        const int line = TTableContent::line_of(r);
-        if (*name < 1 || *name > loot_editor::kLootNames)
-            report.error(loot_editor::kLootFile, line, loot_editor::kNameField,
-                         {"название лута " + num(*name) + " не из 50: у лута не будет названия",
-                          "loot name " + num(*name) + " is not one of the 50: the loot shows no name"});
-        else if (loot_names.present && *name > loot_names.size())
-            report.error(loot_editor::kLootFile, line, loot_editor::kNameField,
-                         {"название лута " + num(*name) + ", а в " + loot_editor::kLootNamesFile + " строк " +
-                              num(loot_names.size()),
-                          "loot name " + num(*name) + ", but " + loot_editor::kLootNamesFile + " holds " +
-                              num(loot_names.size()) + " lines"});
-        else if (loot_names.present && loot_names.line(*name).empty())
-            report.warning(loot_editor::kLootFile, line, loot_editor::kNameField,
-                           {"название лута " + num(*name) + " пусто: у лута нет названия",
-                            "loot name " + num(*name) + " is empty: the loot has no name"});
+        if (!values || values->empty()) continue;
+        const std::int32_t name = values->front();
+        if (name >= 1 && name <= std::min(loot_names.size(), content::kLootNames) && loot_names.line(name).empty())
+            report.warning(content::kLootFile, TTableContent::line_of(r), content::kLootNameField,
+                           {"название лута " + num(name) + " пусто: у лута нет названия",
+                            "loot name " + num(name) + " is empty: the loot has no name"});
     }
 }
 
-void check_loot_items(TReport& report, const TTableContent& loots, const TTarget& items) {
-    for (int r = 1; r <= loots.count; ++r)
-        if (const auto* values = loots.record(r))
-            for (int pair = 1; pair <= loot_editor::kPairs; ++pair)
-                if (const auto item = field_of(*values, loot_editor::item_field(pair)))
-                    check_reference(report, loot_editor::kLootFile, TTableContent::line_of(r),
-                                    loot_editor::item_field(pair), *item, items, 0);
-}
-
-void check_monster_loots(TReport& report, const TTableContent& monsters, const TTarget& loots) {
-    constexpr int kLootField = 7;
-    for (int r = 1; r <= monsters.count; ++r)
-        if (const auto* values = monsters.record(r))
-            if (const auto loot = field_of(*values, kLootField))
-                check_reference(report, monster_editor::kMonstersFile, TTableContent::line_of(r), kLootField, *loot,
-                                loots);
-}
-
-// The condition kinds and action kinds whose id names a record.
-constexpr std::int32_t kKillMonster = 1;
-constexpr std::int32_t kFindItem = 2;
-constexpr std::int32_t kOpenQuest = 1;
-constexpr std::int32_t kGiveItem = 2;
-
-void check_quest_ids(TReport& report, const TTableContent& quests, const TTarget& monsters, const TTarget& items,
-                     const TTarget& all_quests) {
-    for (int r = 1; r <= quests.count; ++r) {
-        const auto* values = quests.record(r);
-        if (!values) continue;
-        const int line = TTableContent::line_of(r);
-        const auto check_step = [&](quest_editor::TQuestStepFields step, std::int32_t names_monster_or_quest,
-                                    const TTarget& first, std::int32_t names_item) {
-            const auto kind = field_of(*values, step.kind);
-            const auto id = field_of(*values, step.id);
-            if (!kind || !id) return;
-            if (*kind == names_monster_or_quest) check_reference(report, quest_editor::kQuestsFile, line, step.id, *id, first);
-            if (*kind == names_item) check_reference(report, quest_editor::kQuestsFile, line, step.id, *id, items);
-        };
-        for (int n = 1; n <= 5; ++n) {
-            check_step(quest_editor::condition_fields(n), kKillMonster, monsters, kFindItem);
-            check_step(quest_editor::action_fields(n), kOpenQuest, all_quests, kGiveItem);
-        }
-    }
+TTargetState loot_names_target(const TNameLines& loot_names) {
+    TTargetState target;
+    target.file = content::kLootNamesFile;
+    target.present = loot_names.present;
+    if (loot_names.present) target.count = loot_names.size();  // a missing file is reported on its own
+    target.unit = {"строк", "lines"};
+    return target;
 }
 
 // About the characters of a hint that the quest editor's hint box shows
@@ -177,19 +126,22 @@ void check_quest_ids(TReport& report, const TTableContent& quests, const TTarget
 constexpr std::size_t kHintCharactersShown = 260;
 
 void check_quest_texts(TReport& report, const TTableContent& quests) {
-    constexpr int kStored = TQuestTable::kStoredTexts;
-    const TNameLines names = read_name_file(report, quest_editor::kQuestNamesFile, kStored);
-    const TNameLines hints = read_name_file(report, quest_editor::kQuestHintsFile, kStored);
+    constexpr int kStored = content::TQuestTable::kStoredTexts;
+    const TNameLines names = read_name_file(report, content::kQuestNamesFile, kStored);
+    const TNameLines hints = read_name_file(report, content::kQuestHintsFile, kStored);
+    const TFileKind& quest_kind = file_kind(FileKind::Quests);
+    for (const char* file : {content::kQuestNamesFile, content::kQuestHintsFile})
+        check_names_have_their_table(report, file, quest_kind);
     if (quests.readable)
-        for (const char* file : {quest_editor::kQuestHintsFile, quest_editor::kQuestNamesFile})
+        for (const char* file : {content::kQuestHintsFile, content::kQuestNamesFile})
             if (!runtime::file_exists(file)) {
-                report.error(quest_editor::kQuestsFile, 1, 0,
+                report.error(content::kQuestsFile, 1, 0,
                              {std::string("нет файла ") + file + ": редактор квестов прервёт загрузку",
                               std::string("there is no ") + file + ": the quest editor stops its load"});
                 return;
             }
     for (const TNameLines* texts : {&names, &hints}) {
-        const std::string& file = texts == &names ? quest_editor::kQuestNamesFile : quest_editor::kQuestHintsFile;
+        const std::string& file = texts == &names ? content::kQuestNamesFile : content::kQuestHintsFile;
         if (const int beyond = texts->first_text_after(kStored))
             report.warning(file, beyond, 0,
                            {"строки после 5-й не читаются: названия и подсказки хранятся только у квестов 1-5",
@@ -198,19 +150,19 @@ void check_quest_texts(TReport& report, const TTableContent& quests) {
         for (int k = quests.count + 1; k <= kStored; ++k)
             if (!texts->line(k).empty())
                 report.warning(file, k, 0,
-                               {"текст без квеста: в " + std::string(quest_editor::kQuestsFile) + " квестов " +
+                               {"текст без квеста: в " + std::string(content::kQuestsFile) + " квестов " +
                                     num(quests.count),
-                                "a text without a quest: " + std::string(quest_editor::kQuestsFile) + " holds " +
+                                "a text without a quest: " + std::string(content::kQuestsFile) + " holds " +
                                     num(quests.count) + " quests"});
     }
     if (quests.readable && names.present)
         for (int k = 1; k <= std::min(quests.count, kStored); ++k)
             if (names.line(k).empty())
-                report.warning(quest_editor::kQuestNamesFile, k, 0,
+                report.warning(content::kQuestNamesFile, k, 0,
                                {"у квеста " + num(k) + " нет названия", "quest " + num(k) + " has no name"});
     for (int k = 1; k <= std::min(hints.size(), kStored); ++k)
         if (hints.line(k).size() > kHintCharactersShown)
-            report.warning(quest_editor::kQuestHintsFile, k, 0,
+            report.warning(content::kQuestHintsFile, k, 0,
                            {"подсказка длиннее пяти строк окна: после правки сохранятся только первые пять",
                             "the hint is longer than the window's five lines: once edited, only the first five "
                             "are saved"});
@@ -219,32 +171,32 @@ void check_quest_texts(TReport& report, const TTableContent& quests) {
 }  // namespace
 
 void check_tables(TReport& report) {
-    const TTableShape item_shape{item_editor::kItemsFile, TItemTable::kCapacity, TItemTable::kWidth,
-                                 TItemTable::kFieldsWritten};
-    const TTableShape loot_shape{loot_editor::kLootFile, TLootTable::kCapacity, TLootTable::kWidth,
-                                 TLootTable::kFieldsWritten};
-    const TTableShape monster_shape{monster_editor::kMonstersFile, TMonsterTable::kCapacity, TMonsterTable::kWidth,
-                                    TMonsterTable::kFieldsWritten};
-    const TTableShape quest_shape{quest_editor::kQuestsFile, TQuestTable::kCapacity, TQuestTable::kWidth,
-                                  TQuestTable::kFieldsWritten};
+    const TFileKind& item_kind = file_kind(FileKind::Items);
+    const TFileKind& loot_kind = file_kind(FileKind::Loots);
+    const TFileKind& monster_kind = file_kind(FileKind::Monsters);
+    const TFileKind& quest_kind = file_kind(FileKind::Quests);
 
-    const TTableContent items = check_table_file(report, item_shape);
-    check_record_names(report, item_shape, items, item_editor::kItemNamesFile, TItemTable::kCapacity,
-                       "редактор предметов", "item editor");
-    const TTableContent loots = check_table_file(report, loot_shape);
-    const TNameLines loot_names = read_name_file(report, loot_editor::kLootNamesFile, loot_editor::kLootNames);
-    const TTableContent monsters = check_table_file(report, monster_shape);
-    check_record_names(report, monster_shape, monsters, monster_editor::kMonsterNamesFile, TMonsterTable::kCapacity,
-                       "редактор монстров", "monster editor");
-    const TTableContent quests = check_table_file(report, quest_shape);
+    const TTableContent items = check_table_file(report, shape_of(item_kind));
+    check_record_names(report, item_kind, items);
+    const TTableContent loots = check_table_file(report, shape_of(loot_kind));
+    const TNameLines loot_names = read_name_file(report, content::kLootNamesFile, content::kLootNames);
+    const TTableContent monsters = check_table_file(report, shape_of(monster_kind));
+    check_record_names(report, monster_kind, monsters);
+    const TTableContent quests = check_table_file(report, shape_of(quest_kind));
     check_quest_texts(report, quests);
-
-    const TTarget item_target = target(item_shape, items, "предмет", "item");
     check_loot_names(report, loots, loot_names);
-    check_loot_items(report, loots, item_target);
-    check_monster_loots(report, monsters, target(loot_shape, loots, "лут", "loot table"));
-    check_quest_ids(report, quests, target(monster_shape, monsters, "монстр", "monster"), item_target,
-                    target(quest_shape, quests, "квест", "quest"));
+
+    TFieldChecker checker(report, {
+                                      {Target::Item, target_of(shape_of(item_kind), items)},
+                                      {Target::Loot, target_of(shape_of(loot_kind), loots)},
+                                      {Target::LootName, loot_names_target(loot_names)},
+                                      {Target::Monster, target_of(shape_of(monster_kind), monsters)},
+                                      {Target::Quest, target_of(shape_of(quest_kind), quests)},
+                                  });
+    check_record_values(checker, item_kind, items);
+    check_record_values(checker, loot_kind, loots);
+    check_record_values(checker, monster_kind, monsters);
+    check_record_values(checker, quest_kind, quests);
 }
 
 }  // namespace content_check

@@ -7,6 +7,22 @@ namespace {
 constexpr char kEndOfText = '\x1A';
 constexpr char kUnmapped = '\x98';
 
+// A control character in a name, which the windows show as a blank or a
+// box: told once a line, at the first. (A CR that does not end the line
+// and byte 26 are told on their own.)
+void check_control_characters(TReport& report, const std::string& file, int line, std::string_view raw_line) {
+    for (std::size_t at = 0; at < raw_line.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(raw_line[at]);
+        if ((byte >= 0x20 && byte != 0x7F) || byte == '\r') continue;
+        report.warning(file, line, 0,
+                       {"управляющий символ (байт " + num(byte) + ") в позиции " + num(static_cast<long long>(at) + 1) +
+                            ": окна покажут его пустым местом или квадратом",
+                        "a control character (byte " + num(byte) + ") at position " +
+                            num(static_cast<long long>(at) + 1) + ": the windows show it as a blank or a box"});
+        return;
+    }
+}
+
 }  // namespace
 
 void check_line_bytes(TReport& report, const std::string& file, int line, std::string_view raw_line,
@@ -28,6 +44,7 @@ void check_line_bytes(TReport& report, const std::string& file, int line, std::s
                           " не в конце строки: программы его пропускают",
                       "a CR byte at position " + num(static_cast<long long>(stray_cr) + 1) +
                           " that does not end the line: the programs drop it"});
+    if (kind == TextKind::Names) check_control_characters(report, file, line, raw_line);
     if (kind == TextKind::Names)
         if (const auto unmapped = raw_line.find(kUnmapped); unmapped != std::string_view::npos)
             report.error(file, line, 0,

@@ -1,7 +1,8 @@
 #pragma once
 // The bytes of a file line that a read drops or that no character stands
 // for: a byte 26 (the text of the line ends there), a CR that does not end
-// the line (dropped), and 0x98, which Windows-1251 leaves unmapped.
+// the line (dropped), and 0x98, which Windows-1251 leaves unmapped; in a
+// name, also another control character, which a name should not hold.
 
 #include "report.h"
 

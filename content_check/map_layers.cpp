@@ -9,14 +9,14 @@ namespace content_check {
 
 namespace {
 
-constexpr int kSide = map_files::TMapGrid::kSide;
+constexpr int kSide = content::TMapGrid::kSide;
 
 // Checks the cells of line y into the grid; false when the reader stops
 // on this line.
 bool check_map_line(TReport& report, const std::string& file, int y, std::string_view text, std::size_t code_width,
-                    map_files::TMapGrid& grid) {
+                    content::TMapGrid& grid) {
     for (int x = 1; x <= kSide; ++x) {
-        const std::string_view cell = map_files::map_cell_text(text, code_width, x);
+        const std::string_view cell = content::map_cell_text(text, code_width, x);
         if (cell.empty()) {
             report.error(file, y, x,
                          {"в строке " + num(static_cast<long long>(text.size())) + " символов, а нужно " +
@@ -42,7 +42,7 @@ bool check_map_line(TReport& report, const std::string& file, int y, std::string
 
 }  // namespace
 
-std::optional<map_files::TMapGrid> check_map_layer(TReport& report, const std::string& file,
+std::optional<content::TMapGrid> check_map_layer(TReport& report, const std::string& file,
                                                    std::size_t code_width) {
     ++report.files_checked;
     std::optional<runtime::TextFileReader> reader;
@@ -54,7 +54,7 @@ std::optional<map_files::TMapGrid> check_map_layer(TReport& report, const std::s
                       std::string("the file cannot be read: ") + failure.what()});
         return std::nullopt;
     }
-    map_files::TMapGrid grid;
+    content::TMapGrid grid;
     bool whole = true;
     for (int y = 1; y <= kSide; ++y) {
         if (reader->at_end()) {

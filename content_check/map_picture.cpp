@@ -1,34 +1,41 @@
 #include "map_picture.h"
 
 #include "map_files/map_painting.h"
-#include "spawn_editor/spawn_list.h"
-#include "spawn_editor/spawn_painting.h"
+#include "content/spawn_list.h"
+#include "map_files/spawn_painting.h"
+
+using content::TMapGrid;
+using content::TSpawnControls;
+using content::TSpawnFields;
+using content::TSpawnList;
+using content::read_decor_map;
+using content::read_ground_map;
 
 namespace content_check {
 
 namespace {
 
-constexpr int kViewPixels = map_files::kCellPixels * map_files::TMapGrid::kSide;
+constexpr int kViewPixels = map_files::kCellPixels * TMapGrid::kSide;
 
 // The spawn list's controls, of which a picture has none.
-class TNoControls final : public spawn_editor::TSpawnControls {
+class TNoControls final : public TSpawnControls {
 public:
-    spawn_editor::TSpawnFields spawn_fields() const override { return {}; }
-    void show_spawn_fields(const spawn_editor::TSpawnFields&) override {}
+    TSpawnFields spawn_fields() const override { return {}; }
+    void show_spawn_fields(const TSpawnFields&) override {}
 };
 
 }  // namespace
 
 QImage map_picture(const std::string& map_number, bool with_spawns) {
-    map_files::TMapGrid ground;
-    map_files::TMapGrid decorations;
-    map_files::read_ground_map(map_number, ground);
-    map_files::read_decor_map(map_number, decorations);
+    TMapGrid ground;
+    TMapGrid decorations;
+    read_ground_map(map_number, ground);
+    read_decor_map(map_number, decorations);
     const ui::TBitmap sheet = map_files::load_tile_sheet();
-    spawn_editor::TSpawnList spawns;
+    TSpawnList spawns;
     if (with_spawns) {
         TNoControls controls;
-        map_files::TMapGrid spawn_ground;
+        TMapGrid spawn_ground;
         spawns.load_spawns(map_number, spawn_ground, controls);
     }
 
@@ -40,7 +47,7 @@ QImage map_picture(const std::string& map_number, bool with_spawns) {
         // The spawn editor's first redraw: the generator of a spawn without
         // monsters starts where the program's does.
         runtime::TRandomGenerator random;
-        spawn_editor::draw_spawns(canvas, spawns, random);
+        map_files::draw_spawns(canvas, spawns, random);
     }
     return picture;
 }

@@ -46,6 +46,11 @@ std::string visible_text(std::string_view ansi_text) {
     return shown;
 }
 
-std::string quoted(std::string_view ansi_text) { return "\"" + visible_text(ansi_text) + "\""; }
+std::string quoted(std::string_view ansi_text) {
+    // A byte of the code page is one character.
+    constexpr std::size_t kQuotedCharacters = 80;
+    if (ansi_text.size() <= kQuotedCharacters) return "\"" + visible_text(ansi_text) + "\"";
+    return "\"" + visible_text(ansi_text.substr(0, kQuotedCharacters)) + "\u2026\"";
+}
 
 }  // namespace content_check

@@ -49,9 +49,11 @@ private:
 // Short helpers for the numbers and texts that messages quote.
 std::string num(long long value);
 // An 8-bit text of a file as UTF-8, in quotes; control characters are
-// shown as their visible marks (U+2400 on).
+// shown as their visible marks (U+2400 on). Of a long text, the first 80
+// characters are quoted, then "…".
 std::string quoted(std::string_view ansi_text);
-// The same without the quotes.
+// The whole text so, without the quotes: every name of a file, and every
+// text of one, that a message or the report's place shows goes through it.
 std::string visible_text(std::string_view ansi_text);
 
 }  // namespace content_check

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace content_check {
 
@@ -15,6 +16,11 @@ enum class OutputFormat { Text, Json };
 
 const std::string& in_language(const TText& text, Language language);
 
-void write_report(std::ostream& out, const TReport& report, OutputFormat format, Language language);
+// The summary line begins with the program's name, as it was started.
+void write_report(std::ostream& out, const TReport& report, OutputFormat format, Language language,
+                  const std::string& program = "content_check");
+
+// A UTF-8 text as a JSON string, quotes included.
+std::string json_string(std::string_view text);
 
 }  // namespace content_check

@@ -2,44 +2,40 @@
 
 #include "record_files.h"
 #include "runtime/int_text.h"
-#include "spawn_editor/spawn_list.h"
+#include "content/fields.h"
 #include "table_files/record_line.h"
 
 #include <array>
+#include <map>
+#include <utility>
 
 namespace content_check {
 
 namespace {
 
-using spawn_editor::TSpawnList;
+using content::fields::FileKind;
+using content::fields::file_kind;
 
 constexpr int kSpawnFields = 5;  // x, y, kind, count, guard
-// Positions are half pixels of the 450 x 450 pixel map view.
-constexpr std::int32_t kMapUnits = 900;
 
-void check_spawn_values(TReport& report, const std::string& file, int line, const std::array<std::int32_t, 5>& v) {
-    for (const int field : {1, 2}) {
-        const std::int32_t position = v[static_cast<std::size_t>(field - 1)];
-        if (position < 0 || position >= kMapUnits)
-            report.error(file, line, field,
-                         {"позиция " + num(position) + " вне карты (от 0 до " + num(kMapUnits - 1) + ")",
-                          "the position " + num(position) + " lies off the map (0 to " + num(kMapUnits - 1) + ")"});
-    }
-    if (v[2] < 0 || v[2] >= spawn_editor::kMonsterKinds)
-        report.error(file, line, 3,
-                     {"вид монстра " + num(v[2]) + " не из списка редактора (от 0 до " +
-                          num(spawn_editor::kMonsterKinds - 1) + ")",
-                      "the monster kind " + num(v[2]) + " is not in the editor's list (0 to " +
-                          num(spawn_editor::kMonsterKinds - 1) + ")"});
-    if (v[4] != 0 && v[4] != 1)
-        report.error(file, line, 5,
-                     {"флаг стражника " + num(v[4]) + " не 0 и не 1: редактор читает " + num(v[4] & 0xFF) +
-                          " и при выборе этого места запишет 0",
-                      "the guard flag " + num(v[4]) + " is neither 0 nor 1: the editor reads " + num(v[4] & 0xFF) +
-                          " and stores 0 once the spawn is selected"});
+// The spawns read so far, by the line of the first at each position: a
+// click picks the lowest-numbered of spawns at one distance, so a spawn
+// on another's place is never picked.
+using TPlaces = std::map<std::pair<std::int32_t, std::int32_t>, int>;
+
+void check_spawn_place(TReport& report, const std::string& file, int line, const std::array<std::int32_t, 5>& v,
+                       TPlaces& places) {
+    const auto [first, fresh] = places.try_emplace({v[0], v[1]}, line);
+    if (fresh) return;
+    report.warning(file, line, 1,
+                   {"место появления стоит точно там же, где место на строке " + num(first->second) +
+                        ": щелчок по карте всегда выбирает то, а это не выбрать",
+                    "the spawn stands exactly where the spawn on line " + num(first->second) +
+                        " stands: a click on the map always picks that one, never this"});
 }
 
-void check_spawn_line(TReport& report, const std::string& file, int line, std::string_view text) {
+void check_spawn_line(TReport& report, const std::string& file, int line, std::string_view text,
+                      TFieldChecker& checker, TPlaces& places) {
     std::array<std::int32_t, kSpawnFields> values{};
     int read = 0;
     bool stopped = false;
@@ -80,15 +76,17 @@ void check_spawn_line(TReport& report, const std::string& file, int line, std::s
                           " fields: the editor takes the missing ones from the line before"});
         return;
     }
-    check_spawn_values(report, file, line, values);
+    checker.check_record(file_kind(FileKind::Spawns), file, line, values);
+    check_spawn_place(report, file, line, values, places);
 }
 
 }  // namespace
 
-void check_spawn_file(TReport& report, const std::string& file) {
+void check_spawn_file(TReport& report, const std::string& file, TFieldChecker& checker) {
     ++report.files_checked;
-    scan_record_file(report, file, TSpawnList::kCapacity, [&](int, int line, std::string_view text) {
-        check_spawn_line(report, file, line, text);
+    TPlaces places;
+    scan_record_file(report, file, file_kind(FileKind::Spawns).capacity, [&](int, int line, std::string_view text) {
+        check_spawn_line(report, file, line, text, checker, places);
     });
 }
 

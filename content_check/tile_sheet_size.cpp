@@ -1,6 +1,5 @@
 #include "tile_sheet_size.h"
 
-
 #include <array>
 #include <cstdint>
 #include <cstdlib>

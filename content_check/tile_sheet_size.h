@@ -8,8 +8,6 @@
 
 namespace content_check {
 
-inline constexpr const char* kTileSheetFile = "decor_block.bmp";
-
 struct TSheetSize {
     int width = 0;
     int height = 0;

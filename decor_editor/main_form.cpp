@@ -1,15 +1,18 @@
 #include "main_form.h"
 
-#include "map_lists.h"
+#include "content/fields.h"
+#include "content/map_lists.h"
 #include "map_files/map_painting.h"
+#include "program_names.h"
 #include "runtime/exceptions.h"
 #include "save/save_transaction.h"
-#include "ui/application.h"
-#include "ui/close_prompt.h"
-#include "ui/colours.h"
+#include "ui/guard.h"
+#include "ui/program/menu_icon.h"
+#include "ui/painting/colours.h"
 #include "ui/cursor.h"
-#include "ui/text.h"
-#include "ui/undo_keys.h"
+#include "ui/painting/text.h"
+#include "ui/program/edit_keys.h"
+#include "ui/program/map_close_question.h"
 
 #include <cmath>
 
@@ -18,7 +21,7 @@ namespace decor_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("DecorEditor"), 279, 109, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::decor_editor), 279, 109, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
 };
 
@@ -29,8 +32,9 @@ int cell_of_offset(int offset) { return static_cast<int>(std::trunc(offset / dou
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
-    ListBox1.set_items(decoration_entries());
-    ListBox2.set_items(ground_entries());
+    setWindowIcon(ui::menu_icon(u"decor_editor"));
+    ListBox1.set_items(ui::list_entries(content::fields::list(content::fields::ListId::Decorations).entries));
+    ListBox2.set_items(ui::list_entries(content::fields::list(content::fields::ListId::Grounds).entries));
 
     PaintBox1.OnClick = [this] { PaintBox1Click(); };
     Button1.OnClick = [this] { Button1Click(); };
@@ -43,7 +47,19 @@ TForm1::TForm1() : TForm(kLook) {
 
     ui::guarded([this] { FormCreate(); });
     ui::install_undo_keys(*this, [this] { edits_.undo(); }, [this] { edits_.redo(); });
-    ui::ask_before_closing(*this, [this] { return edits_.unsaved(); }, [this] { Button3Click(); });
+    ui::install_editor_shell(*this, *this, Button3);
+}
+
+bool TForm1::has_unsaved_edits() const noexcept { return edits_.unsaved(); }
+
+void TForm1::save_unsaved_edits() { save_map(ui::map_to_save_on_close(edits_.map_number(), Edit3)); }
+
+QString TForm1::unsaved_edits_question() const {
+    return ui::map_close_question(QStringLiteral("Изменения"), edits_.map_number(), Edit3,
+                                  [](const std::string& number) -> std::vector<std::string> {
+                                      return {content::decor_map_file_name(number),
+                                              content::ground_map_file_name(number)};
+                                  });
 }
 
 void TForm1::FormCreate() {
@@ -76,9 +92,9 @@ void TForm1::Timer2Timer() {
 // map by the time the click is handled, nothing changes.
 void TForm1::PaintBox1Click() {
     const QPoint cell = cell_at(ui::cursor_position());
-    if (!map_files::TMapGrid::contains(cell.x(), cell.y())) return;
+    if (!content::TMapGrid::contains(cell.x(), cell.y())) return;
     if (RadioButton1.checked()) edits_.paint(decorations, cell.x(), cell.y(), ListBox1.item_index());
-    if (RadioButton2.checked()) edits_.paint(ground, cell.x(), cell.y(), ground_code_of_entry(ListBox2.item_index()));
+    if (RadioButton2.checked()) edits_.paint(ground, cell.x(), cell.y(), content::ground_code_of_entry(ListBox2.item_index()));
 }
 
 void TForm1::RadioButton1Click() { enable_list_of_edit_mode(); }
@@ -101,35 +117,36 @@ void TForm1::enable_list_of_edit_mode() {
 void TForm1::Button1Click() {
     runtime::finish_interrupted_saves();
     const std::string map_number = ui::to_ansi_for_reading(Edit3.qtext());
-    const std::string ground_file = map_files::ground_map_file_name(map_number);
-    const std::string decor_file = map_files::decor_map_file_name(map_number);
+    const std::string ground_file = content::ground_map_file_name(map_number);
+    const std::string decor_file = content::decor_map_file_name(map_number);
     guard_.loading(ground_file);
     guard_.loading(decor_file);
-    edits_.load([&] {
-        map_files::read_ground_map(map_number, ground);
-        map_files::read_decor_map(map_number, decorations);
+    edits_.load(map_number, [&] {
+        content::read_ground_map(map_number, ground);
+        content::read_decor_map(map_number, decorations);
     });
     guard_.loaded(ground_file);
     guard_.loaded(decor_file);
 }
 
+void TForm1::Button3Click() { save_map(Edit3.text()); }
+
 // The decoration file, then the ground file, as one save: both grids are
 // checked and both files written before either is replaced.
 // A map that this run has not loaded under its number is never written
 // over files of that number that hold a map.
-void TForm1::Button3Click() {
-    const std::string map_number = Edit3.text();
-    const std::string decor_file = map_files::decor_map_file_name(map_number);
-    const std::string ground_file = map_files::ground_map_file_name(map_number);
+void TForm1::save_map(const std::string& map_number) {
+    const std::string decor_file = content::decor_map_file_name(map_number);
+    const std::string ground_file = content::ground_map_file_name(map_number);
     for (const std::string& file : {decor_file, ground_file})
         if (guard_.would_lose_data(file, table_files::TSaveGuard::FileKind::Lines)) refuse_save(map_number, file);
     runtime::TSaveTransaction save;
-    save.add_file(decor_file, map_files::decor_map_text(decorations));
-    save.add_file(ground_file, map_files::ground_map_text(ground));
+    save.add_file(decor_file, content::decor_map_text(decorations));
+    save.add_file(ground_file, content::ground_map_text(ground));
     runtime::naming_files(runtime::FileUse::Save, {decor_file, ground_file}, [&] { save.commit(); });
     guard_.loaded(decor_file);
     guard_.loaded(ground_file);
-    edits_.saved();
+    edits_.saved(map_number);
 }
 
 void TForm1::refuse_save(const std::string& map_number, const std::string& file_name) const {

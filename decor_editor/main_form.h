@@ -5,10 +5,10 @@
 // right; the cell under the mouse cursor below the map.
 
 #include "map_files/map_edits.h"
-#include "map_files/map_grid.h"
+#include "content/map_grid.h"
 #include "table_files/save_guard.h"
 #include "ui/bevel.h"
-#include "ui/bitmap.h"
+#include "ui/painting/bitmap.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/form.h"
@@ -16,10 +16,13 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/paint_box.h"
+#include "ui/program/editor_window.h"
 #include "ui/radio_button.h"
 #include "ui/timer.h"
 
 #include <QPoint>
+
+#include <string>
 
 namespace decor_editor {
 
@@ -27,12 +30,12 @@ namespace looks {
 inline const ui::LabelLook kMapNumberLabel{{"MS Sans Serif", 16}};
 }  // namespace looks
 
-class TForm1 : public ui::TForm {
+class TForm1 : public ui::TForm, public ui::TEditorWindow {
 public:
     TForm1();
 
-    map_files::TMapGrid ground;
-    map_files::TMapGrid decorations;
+    content::TMapGrid ground;
+    content::TMapGrid decorations;
     ui::TBitmap tile_sheet;
 
     ui::TPaintBox PaintBox1{this, {0, 0, 450, 450}};
@@ -65,11 +68,20 @@ public:
     void Button3Click();
     void Button2Click();
 
+    // Painted cells that the map's files do not hold. Closing asks about
+    // them naming the files "Сохранить" writes: those of the map they were
+    // painted on, whatever number the box shows now (map_close_question.h).
+    bool has_unsaved_edits() const noexcept override;
+    void save_unsaved_edits() override;
+    QString unsaved_edits_question() const override;
+
 private:
     // Column and row of the map cell under a screen position of the mouse
     // cursor, anywhere on the screen.
     QPoint cell_at(QPoint cursor) const;
     void enable_list_of_edit_mode();
+    // Save's work for a map number: both layers into that number's files.
+    void save_map(const std::string& map_number);
     [[noreturn]] void refuse_save(const std::string& map_number, const std::string& file_name) const;
 
     // Which map files this run holds whole in its grids.

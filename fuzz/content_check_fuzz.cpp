@@ -7,12 +7,12 @@
 
 #include "content_check/check_content.h"
 #include "content_check/report_output.h"
-#include "item_editor/item_table.h"
-#include "map_files/map_grid.h"
-#include "monster_editor/monster_table.h"
+#include "content/item_table.h"
+#include "content/map_grid.h"
+#include "content/monster_table.h"
 #include "fuzz_support.h"
 #include "runtime/exceptions.h"
-#include "spawn_editor/spawn_list.h"
+#include "content/spawn_list.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -48,10 +48,10 @@ bool clean(const content_check::TReport& report, const std::string& file) {
     });
 }
 
-class TNoControls final : public spawn_editor::TSpawnControls {
+class TNoControls final : public content::TSpawnControls {
 public:
-    spawn_editor::TSpawnFields spawn_fields() const override { return {}; }
-    void show_spawn_fields(const spawn_editor::TSpawnFields&) override {}
+    content::TSpawnFields spawn_fields() const override { return {}; }
+    void show_spawn_fields(const content::TSpawnFields&) override {}
 };
 
 // The reader must take what the checker calls clean.
@@ -75,16 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     content_check::write_report(out, report, content_check::OutputFormat::Json, content_check::Language::English);
 
     if (clean(report, "items_file.prf") && clean(report, "items_name_file.prf"))
-        must_read([] { item_editor::TItemTable().load_items(); });
+        must_read([] { content::TItemTable().load_items(); });
     if (clean(report, "mobs_file.prf") && clean(report, "mobs_name_file.prf"))
-        must_read([] { monster_editor::TMonsterTable().load_monsters(); });
-    map_files::TMapGrid grid;
-    if (clean(report, "map01.prf")) must_read([&] { map_files::read_ground_map("1", grid); });
-    if (clean(report, "dec_map01.prf")) must_read([&] { map_files::read_decor_map("1", grid); });
+        must_read([] { content::TMonsterTable().load_monsters(); });
+    content::TMapGrid grid;
+    if (clean(report, "map01.prf")) must_read([&] { content::read_ground_map("1", grid); });
+    if (clean(report, "dec_map01.prf")) must_read([&] { content::read_decor_map("1", grid); });
     if (clean(report, "map02.prf") && clean(report, "mobs_map_file02.prf"))
         must_read([&] {
             TNoControls controls;
-            spawn_editor::TSpawnList().load_spawns("2", grid, controls);
+            content::TSpawnList().load_spawns("2", grid, controls);
         });
     return 0;
 }

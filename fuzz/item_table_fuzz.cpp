@@ -1,12 +1,15 @@
 // The item editor's Load, Save and a fresh Load (edited_table_round_trip.h).
 #include "edited_table_round_trip.h"
 #include "fuzz_support.h"
-#include "item_editor/item_table.h"
+#include "content/item_table.h"
+
+using content::TItemTable;
+using content::kItemNamesFile;
+using content::kItemsFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using item_editor::TItemTable;
     const fuzz::TEditorRoad road{
-        {item_editor::kItemsFile, item_editor::kItemNamesFile},
+        {kItemsFile, kItemNamesFile},
         [](table_files::TEditedTable& table) { static_cast<TItemTable&>(table).load_items(); },
         [](table_files::TEditedTable& table) {
             auto& items = static_cast<TItemTable&>(table);

@@ -2,12 +2,15 @@
 // the loot names file is only read and must keep its bytes.
 #include "edited_table_round_trip.h"
 #include "fuzz_support.h"
-#include "loot_editor/loot_tables.h"
+#include "content/loot_tables.h"
+
+using content::TLootTable;
+using content::kLootFile;
+using content::kLootNamesFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using loot_editor::TLootTable;
     const fuzz::TEditorRoad road{
-        {loot_editor::kLootFile, loot_editor::kLootNamesFile},
+        {kLootFile, kLootNamesFile},
         [](table_files::TEditedTable& table) { static_cast<TLootTable&>(table).load_loots(); },
         [](table_files::TEditedTable& table) {
             auto& loots = static_cast<TLootTable&>(table);

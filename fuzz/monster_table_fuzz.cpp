@@ -2,12 +2,15 @@
 // files of 22 values a line among them.
 #include "edited_table_round_trip.h"
 #include "fuzz_support.h"
-#include "monster_editor/monster_table.h"
+#include "content/monster_table.h"
+
+using content::TMonsterTable;
+using content::kMonsterNamesFile;
+using content::kMonstersFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using monster_editor::TMonsterTable;
     const fuzz::TEditorRoad road{
-        {monster_editor::kMonstersFile, monster_editor::kMonsterNamesFile},
+        {kMonstersFile, kMonsterNamesFile},
         [](table_files::TEditedTable& table) { static_cast<TMonsterTable&>(table).load_monsters(); },
         [](table_files::TEditedTable& table) {
             auto& monsters = static_cast<TMonsterTable&>(table);

@@ -3,14 +3,19 @@
 // must be written back byte for byte.
 #include "edited_table_round_trip.h"
 #include "fuzz_support.h"
-#include "quest_editor/quest_table.h"
+#include "content/quest_table.h"
+
+using content::TQuestTable;
+using content::TQuestView;
+using content::kQuestHintsFile;
+using content::kQuestNamesFile;
+using content::kQuestsFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using quest_editor::TQuestTable;
     const fuzz::TEditorRoad road{
-        {quest_editor::kQuestsFile, quest_editor::kQuestNamesFile, quest_editor::kQuestHintsFile},
+        {kQuestsFile, kQuestNamesFile, kQuestHintsFile},
         [](table_files::TEditedTable& table) {
-            const quest_editor::TQuestView view{
+            const TQuestView view{
                 [] {}, [](const std::string&) {}, [](const std::string&) {}, [](const std::string&) {}, [] {}};
             static_cast<TQuestTable&>(table).load_quests(view);
         },

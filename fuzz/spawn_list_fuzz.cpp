@@ -6,30 +6,36 @@
 // reach carried over from the line before, "!" lines skipped), and the
 // spawn file is the writer's form of the list read back.
 #include "fuzz_support.h"
-#include "map_files/map_grid.h"
+#include "content/map_grid.h"
 #include "runtime/exceptions.h"
-#include "spawn_editor/spawn_list.h"
+#include "content/spawn_list.h"
+
+using content::TMapGrid;
+using content::TSpawnControls;
+using content::TSpawnFields;
+using content::TSpawnList;
+using content::ground_map_file_name;
+using content::spawn_file_name;
 
 namespace {
 
-class TRecordedControls : public spawn_editor::TSpawnControls {
+class TRecordedControls : public TSpawnControls {
 public:
-    spawn_editor::TSpawnFields spawn_fields() const override { return shown; }
-    void show_spawn_fields(const spawn_editor::TSpawnFields& fields) override { shown = fields; }
+    TSpawnFields spawn_fields() const override { return shown; }
+    void show_spawn_fields(const TSpawnFields& fields) override { shown = fields; }
 
-    spawn_editor::TSpawnFields shown;
+    TSpawnFields shown;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using spawn_editor::TSpawnList;
-    const std::string spawn_file = spawn_editor::spawn_file_name("1");
+    const std::string spawn_file = spawn_file_name("1");
     fuzz::enter_empty_scratch_folder();
-    fuzz::write_files(fuzz::as_text(data, size), {map_files::ground_map_file_name("1"), spawn_file});
+    fuzz::write_files(fuzz::as_text(data, size), {ground_map_file_name("1"), spawn_file});
 
     TSpawnList first;
-    map_files::TMapGrid ground;
+    TMapGrid ground;
     TRecordedControls controls;
     controls.shown.count_text = "7";  // what a spawn shown before the load left
     try {
@@ -38,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     fuzz::check(first.selected() == 0, "a spawn is selected after a load");
-    fuzz::check(controls.shown == spawn_editor::TSpawnFields{}, "the controls show a spawn after a load");
+    fuzz::check(controls.shown == TSpawnFields{}, "the controls show a spawn after a load");
     first.save_spawns("1", controls.spawn_fields());
 
     TSpawnList second;

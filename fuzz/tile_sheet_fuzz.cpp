@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const runtime::Exception&) {
         return 0;
     }
-    map_files::TMapGrid ground, decorations;
-    for (int x = 1; x <= map_files::TMapGrid::kSide; ++x)
-        for (int y = 1; y <= map_files::TMapGrid::kSide; ++y) {
+    content::TMapGrid ground, decorations;
+    for (int x = 1; x <= content::TMapGrid::kSide; ++x)
+        for (int y = 1; y <= content::TMapGrid::kSide; ++y) {
             ground.at(x, y) = (x + y) % 11;
-            decorations.at(x, y) = (x + map_files::TMapGrid::kSide * y) % 101;
+            decorations.at(x, y) = (x + content::TMapGrid::kSide * y) % 101;
         }
-    const int side = map_files::kCellPixels * map_files::TMapGrid::kSide;
+    const int side = map_files::kCellPixels * content::TMapGrid::kSide;
     QImage picture(side, side, QImage::Format_RGB32);
     ui::TCanvas canvas(picture);
     map_files::draw_decor_map(canvas, ground, decorations, sheet, true);

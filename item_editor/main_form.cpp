@@ -1,18 +1,25 @@
 #include "main_form.h"
 
-#include "ui/application.h"
-#include "ui/text.h"
-#include "ui/table_editor_close.h"
+#include "content/fields.h"
+#include "program_names.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
+#include "ui/program/table_editor_edits.h"
 #include "window_icon.h"
 
 namespace item_editor {
 
 namespace {
 
-const ui::FormLook kLook{
-    QStringLiteral("ItemEditor"), 335, 162, 688, 392, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
-    ui::colours::clBtnFace, ui::looks::kWindowFont,
-};
+// The window, titled with the edition's name.
+ui::FormLook look_of(content::Edition edition) {
+    return {
+        QString::fromUtf8(edition == content::Edition::Basic ? program_names::item_editor_basic
+                                                             : program_names::item_editor),
+        335, 162, 688, 392, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
+        ui::colours::clBtnFace, ui::looks::kWindowFont,
+    };
+}
 
 // Background of the quality box by quality position; the basic edition
 // knows the first four.
@@ -43,14 +50,21 @@ AbilityPreset preset_for_type(int type_position) {
     }
 }
 
+using content::fields::ListId;
+
+// The entries of a list in the window's edition.
+const std::vector<const char*>& entries_of(ListId id, content::Edition edition) {
+    return content::fields::list(content::fields::in_edition(id, edition)).entries;
+}
+
 }  // namespace
 
-TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
+TForm1::TForm1(content::Edition edition) : ui::TForm(look_of(edition)), edition_(edition) {
     setWindowIcon(item_editor_icon());
-    type_form.set_items(ui::list_entries(item_types(edition)));
+    type_form.set_items(ui::list_entries(entries_of(ListId::ItemTypes, edition)));
     type_form.set_dropdown_count(16);
-    q_form.set_items(ui::list_entries(qualities(edition)));
-    if (edition == Edition::Basic) q_form.set_item_index(0);
+    q_form.set_items(ui::list_entries(entries_of(ListId::Qualities, edition)));
+    if (edition == content::Edition::Basic) q_form.set_item_index(0);
     for (auto* box : ability_boxes()) box->set_dropdown_count(10);
     for (auto* box : {&type_form, &q_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
         box->set_item_height(looks::kComboEntryHeight);
@@ -65,14 +79,14 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
     const auto power_box = [this](int n) { return ui::box_named(Label5, QStringLiteral("способности %1").arg(n)); };
     const auto plus_box = [this](int n) { return ui::box_named(Label6, QStringLiteral("способности %1").arg(n)); };
     // The editions share their files: a type or quality that this edition
-    // has no entry for is written back as it was read.
-    constexpr auto kept = ui::UnnamedValue::KeptAsRead;
+    // has no entry for is written back as it was read, as every value that
+    // a box's list has no entry for is.
     fields_ = {
         {2, &icon_form, 0, ui::box_named(Label15)},
-        {3, &type_form, 1, {}, kept},
+        {3, &type_form, 1},
         {4, &lvl_form, 0, ui::box_named(Label2)},
         {5, &add_lvl_form, 0, plus_after(Label7, Label2)},
-        {6, &q_form, 1, {}, kept},
+        {6, &q_form, 1},
         {7, &add_q_form, 0, plus_after(Label8, Label3)},
         {8, &abil_type1},  {9, &power1, 0, power_box(1)},  {10, &plus1, 0, plus_box(1)},
         {11, &abil_type2}, {12, &power2, 0, power_box(2)}, {13, &plus2, 0, plus_box(2)},
@@ -103,20 +117,23 @@ TForm1::TForm1(Edition edition) : ui::TForm(kLook), edition_(edition) {
 
     ui::guarded([this] { FormCreate(); });
     shown_texts_ = ui::TTypedTexts(*this);
-    ui::ask_before_closing_table_editor(
-        *this, items, shown_texts_,
-        [this] {
-            return table_files::store_would_change(
-                items, [this](TItemTable& copy) { copy.store_item(window_values()); });
-        },
-        [this] { button_saveClick(); });
+    ui::install_editor_shell(*this, *this, button_save);
 }
+
+bool TForm1::has_unsaved_edits() const noexcept {
+    return ui::table_editor_has_unsaved_edits(*this, items, shown_texts_, [this] {
+        return table_files::store_would_differ_from_files(
+            items, [this](content::TItemTable& copy) { copy.store_item(window_values()); });
+    });
+}
+
+void TForm1::save_unsaved_edits() { button_saveClick(); }
 
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
     return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};
 }
 
-TItemValues TForm1::window_values() const {
+content::TItemValues TForm1::window_values() const {
     return {name_form.text(), ui::read_fields(fields_)};
 }
 
@@ -131,15 +148,15 @@ void TForm1::loader() {
 
 void TForm1::colour_quality() {
     const int position = q_form.item_index();
-    const int known = static_cast<int>(qualities(edition_).size());
+    const int known = static_cast<int>(entries_of(ListId::Qualities, edition_).size());
     if (position >= 0 && position < known) q_form.set_colour(kQualityColours[position]);
 }
 
 void TForm1::FormCreate() {
     button_save.set_enabled(false);
     for (auto* box : ability_boxes()) box->clear_items();
-    for (int number = 1; number <= kAbilityEntries; ++number)
-        for (auto* box : ability_boxes()) box->add_item(QString::fromUtf8(ability_catalogue_text(number)));
+    for (const char* ability : content::fields::list(ListId::ItemAbilities).entries)
+        for (auto* box : ability_boxes()) box->add_item(QString::fromUtf8(ability));
     for (auto* box : ability_boxes()) box->set_item_index(0);
     items.current = 1;
 }

@@ -2,11 +2,11 @@
 // The item editor's window: every field of one item, the list of all items
 // on the right, and Load, Save and "+".
 
-#include "item_catalogue.h"
-#include "item_table.h"
+#include "content/item_catalogue.h"
+#include "content/item_table.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
-#include "ui/colours.h"
+#include "ui/painting/colours.h"
 #include "ui/credit.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
@@ -14,8 +14,9 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/looks.h"
-#include "ui/record_binding.h"
-#include "ui/typed_texts.h"
+#include "ui/program/editor_window.h"
+#include "ui/program/record_binding.h"
+#include "ui/program/typed_texts.h"
 
 #include <array>
 
@@ -23,11 +24,11 @@ namespace item_editor {
 
 namespace looks = ui::looks;
 
-class TForm1 : public ui::TForm {
+class TForm1 : public ui::TForm, public ui::TEditorWindow {
 public:
-    explicit TForm1(Edition edition);
+    explicit TForm1(content::Edition edition);
 
-    TItemTable items;
+    content::TItemTable items;
 
     // Controls, in the order of the window's design (bevels first).
     ui::TBevel Bevel2{this, {8, 8, 297, 89}};
@@ -94,12 +95,16 @@ public:
     void type_formChange();
     void Label14Click();
 
+    bool has_unsaved_edits() const noexcept override;
+    // The Save of button_saveClick, even before the first Load.
+    void save_unsaved_edits() override;
+
 private:
-    TItemValues window_values() const;
+    content::TItemValues window_values() const;
     void colour_quality();
     std::array<ui::TComboBox*, 5> ability_boxes();
 
-    Edition edition_;
+    content::Edition edition_;
     std::vector<ui::TFieldBinding> fields_;
     // What the boxes showed when the window last showed a record.
     ui::TTypedTexts shown_texts_;

@@ -2,10 +2,11 @@
 // it is first asked for.
 
 #include "main_form.h"
-#include "ui/program.h"
+#include "program_names.h"
+#include "ui/program/program.h"
 
 #include <memory>
 
 int main(int argc, char** argv) {
-    return ui::run_program(argc, argv, QStringLiteral("LootEditor"), [] { return std::make_unique<loot_editor::TForm1>(); });
+    return ui::run_program(argc, argv, QString::fromUtf8(program_names::loot_editor), [] { return std::make_unique<loot_editor::TForm1>(); });
 }

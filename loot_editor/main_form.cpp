@@ -1,10 +1,12 @@
 #include "main_form.h"
 
 #include "names_form.h"
+#include "program_names.h"
 #include "runtime/exceptions.h"
-#include "ui/application.h"
-#include "ui/text.h"
-#include "ui/table_editor_close.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
+#include "ui/program/menu_icon.h"
+#include "ui/program/table_editor_edits.h"
 
 #include <exception>
 
@@ -13,7 +15,7 @@ namespace loot_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 334, 4, 622, 627, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::loot_editor), 334, 4, 622, 627, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 
@@ -38,7 +40,8 @@ TForm1::TForm1()
       chance_fields_{&chance01, &chance02, &chance03, &chance04, &chance05, &chance06, &chance07,
                      &chance08, &chance09, &chance10, &chance11, &chance12, &chance13, &chance14,
                      &chance15, &chance16, &chance17, &chance18, &chance19, &chance20} {
-    Name_form.set_items(std::vector<QString>(kLootNames, QStringLiteral("?")));
+    setWindowIcon(ui::menu_icon(u"loot_editor"));
+    Name_form.set_items(std::vector<QString>(content::kLootNames, QStringLiteral("?")));
     Name_form.set_item_height(looks::kComboEntryHeight);
     Name_form.set_dropdown_count(kDropDownCount);
     for (auto* selector : item_selectors_) {
@@ -50,12 +53,12 @@ TForm1::TForm1()
 
     // Field 1 is the name position + 1; pair n is item selector n (its
     // position) and chance field n (its integer).
-    fields_.push_back({kNameField, &Name_form, 1});
-    for (int pair = 1; pair <= kPairs; ++pair) {
+    fields_.push_back({content::kLootNameField, &Name_form, 1});
+    for (int pair = 1; pair <= content::kLootPairs; ++pair) {
         const auto n = static_cast<std::size_t>(pair - 1);
-        fields_.push_back({item_field(pair), item_selectors_[n]});
+        fields_.push_back({content::loot_item_field(pair), item_selectors_[n]});
         fields_.push_back(
-            {chance_field(pair), chance_fields_[n], 0, ui::box_named(Label3, QStringLiteral("в строке %1").arg(pair))});
+            {content::loot_chance_field(pair), chance_fields_[n], 0, ui::box_named(Label3, QStringLiteral("в строке %1").arg(pair))});
     }
 
     Button1.OnClick = [this] { Button1Click(); };
@@ -75,16 +78,28 @@ TForm1::TForm1()
 
     ui::guarded([this] { FormCreate(); });
     shown_texts_ = ui::TTypedTexts(*this);
-    ui::ask_before_closing_table_editor(
-        *this, loots, shown_texts_,
-        [this] {
-            return table_files::store_would_change(
-                loots, [this](TLootTable& copy) { copy.store_loot(window_values()); });
-        },
-        [this] { button_saveClick(); });
+    ui::install_editor_shell(*this, *this, button_save);
 }
 
-TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }
+bool TForm1::loots_unsaved() const noexcept {
+    return ui::table_editor_has_unsaved_edits(*this, loots, shown_texts_, [this] {
+        return table_files::store_would_differ_from_files(
+            loots, [this](content::TLootTable& copy) { copy.store_loot(window_values()); });
+    });
+}
+
+bool TForm1::names_unsaved() const noexcept { return names_window_ && names_window_->has_unsaved_rows(); }
+
+bool TForm1::has_unsaved_edits() const noexcept { return loots_unsaved() || names_unsaved(); }
+
+// What is unsaved goes through its own road: the loots by the Save of
+// this window, the names by "OK" of the names window.
+void TForm1::save_unsaved_edits() {
+    if (loots_unsaved()) button_saveClick();
+    if (names_unsaved()) names_window_->Button1Click();
+}
+
+content::TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }
 
 void TForm1::loader() {
     ui::show_fields(fields_, loots.records, loots.current);
@@ -94,8 +109,8 @@ void TForm1::loader() {
 void TForm1::show_loot_names() {
     const int selected = Name_form.item_index();
     std::vector<QString> entries;
-    entries.reserve(kLootNames);
-    for (int k = 1; k <= kLootNames; ++k) entries.push_back(ui::to_qstring(loots.loot_names().name(k)));
+    entries.reserve(content::kLootNames);
+    for (int k = 1; k <= content::kLootNames; ++k) entries.push_back(ui::to_qstring(loots.loot_names().name(k)));
     Name_form.set_items(entries);
     Name_form.set_item_index(selected);
 }
@@ -136,7 +151,7 @@ void TForm1::Button3Click() {
     if (!names_window_) own_names_window_ = std::make_unique<TForm2>(*this);
     names_window_->open();
     names_window_->name_rows.read_name_rows();
-    names_window_->show_rows(1, TNameRows::kRowsRead);
+    names_window_->show_rows(1, content::TNameRows::kRowsRead);
 }
 
 void TForm1::ListBox1Click() {

@@ -3,7 +3,7 @@
 // the loot names and its 20 rows of item and chance, the list of all loots
 // on the right, and Load, Save, the names window and "+".
 
-#include "loot_tables.h"
+#include "content/loot_tables.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
@@ -13,8 +13,9 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/looks.h"
-#include "ui/record_binding.h"
-#include "ui/typed_texts.h"
+#include "ui/program/editor_window.h"
+#include "ui/program/record_binding.h"
+#include "ui/program/typed_texts.h"
 
 #include <array>
 #include <memory>
@@ -29,13 +30,13 @@ class TForm2;
 // Row n of the loot (n from 1): at top 80 + 24 (n - 1).
 constexpr int row_top(int row) { return 80 + 24 * (row - 1); }
 
-class TForm1 : public ui::TForm {
+class TForm1 : public ui::TForm, public ui::TEditorWindow {
 public:
     TForm1();
     ~TForm1() override;
 
-    TItemChoices items;
-    TLootTable loots;
+    content::TItemChoices items;
+    content::TLootTable loots;
 
     // Controls, in the order of the window's design.
     ui::TLabel Label1{this, {16, 16, 89, 25}, QStringLiteral("Название"), looks::kLabel};
@@ -91,8 +92,8 @@ public:
     ui::TBevel Bevel4{this, {472, 568, 137, 25}};
 
     // The item selectors and chance fields of rows 1 to 20.
-    const std::array<ui::TComboBox*, kPairs>& item_selectors() const { return item_selectors_; }
-    const std::array<ui::TEdit*, kPairs>& chance_fields() const { return chance_fields_; }
+    const std::array<ui::TComboBox*, content::kLootPairs>& item_selectors() const { return item_selectors_; }
+    const std::array<ui::TEdit*, content::kLootPairs>& chance_fields() const { return chance_fields_; }
 
     // The names window that "Редактор названий" opens: the one made for
     // this window, else one that this window makes when it is first asked
@@ -113,11 +114,18 @@ public:
     void Name_formChange();
     void Label14Click();
 
-private:
-    TLootValues window_values() const;
+    // The loots shown or stored that loot_file.prf does not hold, or the
+    // names of the names window that "OK" has not written.
+    bool has_unsaved_edits() const noexcept override;
+    void save_unsaved_edits() override;
 
-    std::array<ui::TComboBox*, kPairs> item_selectors_;
-    std::array<ui::TEdit*, kPairs> chance_fields_;
+private:
+    content::TLootValues window_values() const;
+    bool loots_unsaved() const noexcept;
+    bool names_unsaved() const noexcept;
+
+    std::array<ui::TComboBox*, content::kLootPairs> item_selectors_;
+    std::array<ui::TEdit*, content::kLootPairs> chance_fields_;
     std::vector<ui::TFieldBinding> fields_;
     TForm2* names_window_ = nullptr;
     std::unique_ptr<TForm2> own_names_window_;

@@ -1,9 +1,13 @@
 #include "names_form.h"
 
+#include "program_names.h"
 #include "runtime/exceptions.h"
-#include "ui/application.h"
-#include "ui/text.h"
+#include "ui/guard.h"
+#include "ui/program/edit_keys.h"
+#include "ui/painting/text.h"
+#include "ui/program/menu_icon.h"
 
+#include <algorithm>
 #include <array>
 
 namespace loot_editor {
@@ -11,7 +15,7 @@ namespace loot_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form2"), 641, 263, 333, 417, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    QStringLiteral("Редактор названий — ") + QString::fromUtf8(program_names::loot_editor), 641, 263, 333, 417, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::looks::kWindowFont, ui::FormRole::Secondary,
 };
 
@@ -30,15 +34,18 @@ std::string row_bytes(int row, const QString& typed) {
 }  // namespace
 
 TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
+    setWindowIcon(ui::menu_icon(u"loot_editor"));
     Button1.widget()->setFont(ui::make_font({"MS Sans Serif", 32}));
     Button1.OnClick = [this] { Button1Click(); };
     ui::set_tab_order({name_edit.widget(), Button1.widget()});
     std::vector<ui::TValueRow> rows;
-    rows.reserve(TNameRows::kRows);
-    for (int row = 1; row <= TNameRows::kRows; ++row)
+    rows.reserve(content::TNameRows::kRows);
+    for (int row = 1; row <= content::TNameRows::kRows; ++row)
         rows.push_back({QString::number(row), ui::to_qstring(name_rows.name(row))});
     name_edit.set_rows(rows);
+    for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row) saved_rows_.push_back(name_edit.value(row));
     main_form.set_names_window(this);
+    ui::install_save_key(*this, Button1);
 }
 
 void TForm2::open() {
@@ -51,18 +58,28 @@ void TForm2::open() {
 // dropped, so that "OK" never applies it.
 void TForm2::show_rows(int first, int last) {
     name_edit.drop_edit();
-    for (int row = first; row <= last; ++row) name_edit.set_value(row, ui::to_qstring(name_rows.name(row)));
+    for (int row = first; row <= last; ++row) {
+        name_edit.set_value(row, ui::to_qstring(name_rows.name(row)));
+        if (row <= content::TNameRows::kRowsApplied)
+            saved_rows_[static_cast<std::size_t>(row - 1)] = name_edit.value(row);
+    }
+}
+
+bool TForm2::has_unsaved_rows() const {
+    const std::vector<QString> shown = name_edit.shown_values();
+    return shown.size() < saved_rows_.size() || !std::equal(saved_rows_.begin(), saved_rows_.end(), shown.begin());
 }
 
 void TForm2::Button1Click() {
     // Every name is turned into bytes before anything changes.
     const std::vector<QString> typed = name_edit.values();
-    std::array<std::string, TNameRows::kRowsApplied> names;
-    for (int row = 1; row <= TNameRows::kRowsApplied; ++row)
+    std::array<std::string, content::TNameRows::kRowsApplied> names;
+    for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row)
         names[static_cast<std::size_t>(row - 1)] = row_bytes(row, typed[static_cast<std::size_t>(row - 1)]);
-    for (int row = 1; row <= TNameRows::kRowsApplied; ++row)
+    for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row)
         name_rows.set_name(row, std::move(names[static_cast<std::size_t>(row - 1)]));
     name_rows.apply_name_rows(main_form_.loots, [this] { main_form_.show_loot_names(); });
+    saved_rows_.assign(typed.begin(), typed.begin() + content::TNameRows::kRowsApplied);
 }
 
 }  // namespace loot_editor

@@ -4,10 +4,12 @@
 // exists for the whole run, hidden until "Редактор названий" shows it.
 
 #include "main_form.h"
-#include "name_rows.h"
+#include "content/loot_name_rows.h"
 #include "ui/button.h"
 #include "ui/form.h"
 #include "ui/value_list_editor.h"
+
+#include <vector>
 
 namespace loot_editor {
 
@@ -17,7 +19,7 @@ public:
     // names it changes.
     explicit TForm2(TForm1& main_form);
 
-    TNameRows name_rows;
+    content::TNameRows name_rows;
 
     ui::TValueListEditor name_edit{this, {8, 8, 306, 300}, {QStringLiteral("№"), QStringLiteral("Имя"), 33, 251}};
     ui::TButton Button1{this, {8, 312, 305, 57}, QStringLiteral("OK")};
@@ -28,10 +30,17 @@ public:
     // progress; the other rows keep what they show.
     void show_rows(int first, int last);
 
+    // Whether rows 1 to 25, which "OK" writes, show (or are being typed
+    // with) other names than they got from the last read of the names file
+    // or wrote with the last "OK" that went through.
+    bool has_unsaved_rows() const;
+
     void Button1Click();
 
 private:
     TForm1& main_form_;
+    // Rows 1 to 25 as last read or written.
+    std::vector<QString> saved_rows_;
 };
 
 }  // namespace loot_editor

@@ -2,7 +2,7 @@
 
 namespace map_files {
 
-void TCellHistory::paint(TMapGrid& grid, int x, int y, std::int32_t code) {
+void TCellHistory::paint(content::TMapGrid& grid, int x, int y, std::int32_t code) {
     std::int32_t& cell = grid.at(x, y);
     if (cell == code) return;
     done_.push_back({&grid, x, y, cell, code});

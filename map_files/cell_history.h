@@ -3,7 +3,7 @@
 // can be taken back and painted again: one step per cell whose code a
 // click changed, undone from the latest.
 
-#include "map_grid.h"
+#include "content/map_grid.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,7 +17,7 @@ public:
     // can no longer be redone. A cell outside the grid raises
     // std::out_of_range and changes nothing. The grid must outlive the
     // history, or the history be cleared first.
-    void paint(TMapGrid& grid, int x, int y, std::int32_t code);
+    void paint(content::TMapGrid& grid, int x, int y, std::int32_t code);
 
     // Puts the latest step's cell back to its code before the step;
     // returns false when there is none.
@@ -33,7 +33,7 @@ public:
 
 private:
     struct TCellChange {
-        TMapGrid* grid;
+        content::TMapGrid* grid;
         int x;
         int y;
         std::int32_t before;

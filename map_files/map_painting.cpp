@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+using content::TMapGrid;
+
 namespace map_files {
 
 std::optional<QColor> ground_colour(std::int32_t code) {

@@ -6,9 +6,9 @@
 // 15x - 1 across and from 15(y - 1) to 15y - 1 down, so the whole map is
 // 450 x 450 pixels.
 
-#include "map_grid.h"
-#include "ui/bitmap.h"
-#include "ui/canvas.h"
+#include "content/map_grid.h"
+#include "ui/painting/bitmap.h"
+#include "ui/painting/canvas.h"
 
 #include <QColor>
 
@@ -33,7 +33,7 @@ ui::TBitmap load_tile_sheet();
 // Paints cell [x][y] in the colour of its ground code, outlined with the
 // canvas's black pen. A code without colour keeps the brush colour that
 // was set last on the canvas.
-void draw_ground_cell(ui::TCanvas& canvas, const TMapGrid& ground, int x, int y);
+void draw_ground_cell(ui::TCanvas& canvas, const content::TMapGrid& ground, int x, int y);
 
 // Copies tile `code` of the sheet over cell [x][y], every pixel. The part
 // of a tile that lies beyond the sheet leaves the cell as it was.
@@ -41,10 +41,10 @@ void draw_decor_tile(ui::TCanvas& canvas, const ui::TBitmap& sheet, std::int32_t
 
 // The whole map, row by row from the top, each row from the left: the
 // ground of each cell, then, when decorations are shown, its decoration.
-void draw_decor_map(ui::TCanvas& canvas, const TMapGrid& ground, const TMapGrid& decorations,
+void draw_decor_map(ui::TCanvas& canvas, const content::TMapGrid& ground, const content::TMapGrid& decorations,
                     const ui::TBitmap& sheet, bool show_decorations);
 // All that draw_decor_map reads, as bytes (see ui::TCanvas::redraw).
-std::string decor_map_inputs(const TMapGrid& ground, const TMapGrid& decorations, const ui::TBitmap& sheet,
+std::string decor_map_inputs(const content::TMapGrid& ground, const content::TMapGrid& decorations, const ui::TBitmap& sheet,
                              bool show_decorations);
 
 }  // namespace map_files

@@ -1,25 +1,29 @@
 #include "main_form.h"
 
-#include "monster_lists.h"
-#include "ui/application.h"
-#include "ui/text.h"
-#include "ui/table_editor_close.h"
+#include "content/fields.h"
+#include "content/monster_lists.h"
+#include "program_names.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
+#include "ui/program/menu_icon.h"
+#include "ui/program/table_editor_edits.h"
 
 namespace monster_editor {
 
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 416, 64, 628, 618, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::monster_editor), 416, 64, 628, 618, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 
 }  // namespace
 
 TForm1::TForm1() : ui::TForm(kLook) {
-    type_form.set_items(ui::list_entries(kRanks));
+    setWindowIcon(ui::menu_icon(u"monster_editor"));
+    type_form.set_items(ui::list_entries(content::fields::list(content::fields::ListId::MonsterRanks).entries));
     type_form.set_item_index(0);
-    const std::vector<QString> ability_entries = ui::list_entries(abilities());
+    const std::vector<QString> ability_entries = ui::list_entries(content::fields::list(content::fields::ListId::MonsterAbilities).entries);
     for (auto* box : ability_boxes()) box->set_items(ability_entries);
     for (auto* box : {&type_form, &abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5})
         box->set_item_height(looks::kComboEntryHeight);
@@ -28,7 +32,7 @@ TForm1::TForm1() : ui::TForm(kLook) {
     const auto power_box = [this](int n) { return ui::box_named(Label5, QStringLiteral("способности %1").arg(n)); };
     fields_ = {
         {2, &model_form, 0, ui::box_named(Label15)},
-        {3, &type_form, kRankOffset},
+        {3, &type_form, content::kMonsterRankOffset},
         {4, &lvl_form, 0, ui::box_named(Label2)},
         {5, &xp_form, 0, ui::box_named(Label20)},
         {6, &gold_form, 0, ui::box_named(Label21)},
@@ -67,20 +71,23 @@ TForm1::TForm1() : ui::TForm(kLook) {
 
     ui::guarded([this] { FormCreate(); });
     shown_texts_ = ui::TTypedTexts(*this);
-    ui::ask_before_closing_table_editor(
-        *this, monsters, shown_texts_,
-        [this] {
-            return table_files::store_would_change(
-                monsters, [this](TMonsterTable& copy) { copy.store_monster(window_values()); });
-        },
-        [this] { button_saveClick(); });
+    ui::install_editor_shell(*this, *this, button_save);
 }
+
+bool TForm1::has_unsaved_edits() const noexcept {
+    return ui::table_editor_has_unsaved_edits(*this, monsters, shown_texts_, [this] {
+        return table_files::store_would_differ_from_files(
+            monsters, [this](content::TMonsterTable& copy) { copy.store_monster(window_values()); });
+    });
+}
+
+void TForm1::save_unsaved_edits() { button_saveClick(); }
 
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
     return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};
 }
 
-TMonsterValues TForm1::window_values() const {
+content::TMonsterValues TForm1::window_values() const {
     return {name_form.text(), ui::read_fields(fields_)};
 }
 

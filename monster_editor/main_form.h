@@ -2,7 +2,7 @@
 // The monster editor's window: every field of one monster, the list of all
 // monsters on the right, and Load, Save and "+".
 
-#include "monster_table.h"
+#include "content/monster_table.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
@@ -11,8 +11,9 @@
 #include "ui/label.h"
 #include "ui/list_box.h"
 #include "ui/looks.h"
-#include "ui/record_binding.h"
-#include "ui/typed_texts.h"
+#include "ui/program/editor_window.h"
+#include "ui/program/record_binding.h"
+#include "ui/program/typed_texts.h"
 
 #include <array>
 #include <vector>
@@ -21,11 +22,11 @@ namespace monster_editor {
 
 namespace looks = ui::looks;
 
-class TForm1 : public ui::TForm {
+class TForm1 : public ui::TForm, public ui::TEditorWindow {
 public:
     TForm1();
 
-    TMonsterTable monsters;
+    content::TMonsterTable monsters;
 
     // Controls, in the order of the window's design (bevels first).
     ui::TBevel Bevel2{this, {8, 8, 297, 401}};
@@ -88,8 +89,11 @@ public:
     void ListBox1Click();
     void Name_formChange();
 
+    bool has_unsaved_edits() const noexcept override;
+    void save_unsaved_edits() override;
+
 private:
-    TMonsterValues window_values() const;
+    content::TMonsterValues window_values() const;
     std::array<ui::TComboBox*, 5> ability_boxes();
 
     // Which control shows which field, in the order a save stores them.

@@ -1,10 +1,11 @@
 // The quest editor.
 
 #include "main_form.h"
-#include "ui/program.h"
+#include "program_names.h"
+#include "ui/program/program.h"
 
 #include <memory>
 
 int main(int argc, char** argv) {
-    return ui::run_program(argc, argv, QStringLiteral("QuestEditor"), [] { return std::make_unique<quest_editor::TForm1>(); });
+    return ui::run_program(argc, argv, QString::fromUtf8(program_names::quest_editor), [] { return std::make_unique<quest_editor::TForm1>(); });
 }

@@ -1,10 +1,12 @@
 #include "main_form.h"
 
-#include "quest_kinds.h"
+#include "content/fields.h"
+#include "program_names.h"
 #include "runtime/exceptions.h"
-#include "ui/application.h"
-#include "ui/text.h"
-#include "ui/table_editor_close.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
+#include "ui/program/question.h"
+#include "ui/program/table_editor_edits.h"
 #include "window_icon.h"
 
 #include <array>
@@ -14,7 +16,7 @@ namespace quest_editor {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 0, 0, 490, 563, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
+    QString::fromUtf8(program_names::quest_editor), 0, 0, 490, 563, ui::BorderStyle::Sizeable, ui::Placement::ScreenCentre,
     ui::colours::clBtnFace, ui::looks::kWindowFont,
 };
 
@@ -25,8 +27,8 @@ TForm1::TForm1() : ui::TForm(kLook) {
 
     const std::array conditions{&cond_form1, &cond_form2, &cond_form3, &cond_form4, &cond_form5};
     const std::array actions{&action_form1, &action_form2, &action_form3, &action_form4, &action_form5};
-    const std::vector<QString> condition_kinds = ui::list_entries(kConditionKinds);
-    const std::vector<QString> action_kinds = ui::list_entries(kActionKinds);
+    const std::vector<QString> condition_kinds = ui::list_entries(content::fields::list(content::fields::ListId::ConditionKinds).entries);
+    const std::vector<QString> action_kinds = ui::list_entries(content::fields::list(content::fields::ListId::ActionKinds).entries);
     for (std::size_t row = 0; row < 5; ++row) {
         conditions[row]->set_items(condition_kinds);
         actions[row]->set_items(action_kinds);
@@ -45,7 +47,7 @@ TForm1::TForm1() : ui::TForm(kLook) {
     const std::array values{&action_var1, &action_var2, &action_var3, &action_var4, &action_var5};
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        const TQuestStepFields condition = condition_fields(n);
+        const content::TQuestStepFields condition = content::condition_fields(n);
         fields_.push_back({condition.kind, conditions[i]});
         const QString which = QStringLiteral("требования %1").arg(n);
         fields_.push_back({condition.id, condition_ids[i], 0, ui::box_named(Label4, which)});
@@ -53,7 +55,7 @@ TForm1::TForm1() : ui::TForm(kLook) {
     }
     for (int n = 1; n <= 5; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
-        const TQuestStepFields action = action_fields(n);
+        const content::TQuestStepFields action = content::action_fields(n);
         fields_.push_back({action.kind, actions[i]});
         const QString which = QStringLiteral("действия %1").arg(n);
         fields_.push_back({action.id, action_ids[i], 0, ui::box_named(Label7, which)});
@@ -66,6 +68,7 @@ TForm1::TForm1() : ui::TForm(kLook) {
         [this](const std::string& hint) {
             tip_form.set_text(ui::to_qstring(hint));
             hint_as_read_ = hint;
+            hint_cut_accepted_.reset();
         },
         [this](const std::string& name) { name_form.set_text(name); },
         [this] { loader(); },
@@ -93,26 +96,29 @@ TForm1::TForm1() : ui::TForm(kLook) {
 
     ui::guarded([this] { FormCreate(); });
     shown_texts_ = ui::TTypedTexts(*this);
-    ui::ask_before_closing_table_editor(
-        *this, quests, shown_texts_,
-        [this] {
-            return table_files::store_would_change(
-                quests, [this](TQuestTable& copy) { copy.store_quest(window_values()); });
-        },
-        [this] { button_saveClick(); });
+    ui::install_editor_shell(*this, *this, button_save);
 }
+
+bool TForm1::has_unsaved_edits() const noexcept {
+    return ui::table_editor_has_unsaved_edits(*this, quests, shown_texts_, [this] {
+        return table_files::store_would_differ_from_files(
+            quests, [this](content::TQuestTable& copy) { copy.store_quest(window_values()); });
+    });
+}
+
+void TForm1::save_unsaved_edits() { button_saveClick(); }
 
 std::string TForm1::hint_to_store() const {
     if (hint_as_read_) return *hint_as_read_;
     // Only the lines that are stored need to be held by the code page.
     const QStringList shown = tip_form.lines();
     std::vector<std::string> lines;
-    for (qsizetype line = 0; line < shown.size() && line < kStoredHintLines; ++line)
+    for (qsizetype line = 0; line < shown.size() && line < content::kStoredHintLines; ++line)
         lines.push_back(ui::to_ansi(shown[line]));
-    return hint_from_lines(lines);
+    return content::hint_from_lines(lines);
 }
 
-TQuestValues TForm1::window_values() const {
+content::TQuestValues TForm1::window_values() const {
     // Every text is encoded here, before anything is stored or written.
     return {ui::read_fields(fields_), name_form.text(), hint_to_store()};
 }
@@ -122,7 +128,39 @@ void TForm1::loader() {
     shown_texts_ = ui::TTypedTexts(*this);
 }
 
-void TForm1::saver() { quests.store_quest(window_values()); }
+void TForm1::saver() {
+    confirm_hint_cut();
+    quests.store_quest(window_values());
+}
+
+namespace {
+
+// The lines of the box after the fifth that hold text: the last of them
+// (counted from 1), or 0 when there are none.
+qsizetype last_line_lost(const QStringList& shown) {
+    for (qsizetype line = shown.size(); line > content::kStoredHintLines; --line)
+        if (!shown[line - 1].isEmpty()) return line;
+    return 0;
+}
+
+ui::TQuestion hint_cut_question(qsizetype last_lost) {
+    const int first_lost = content::kStoredHintLines + 1;
+    const QString lost = last_lost == first_lost
+                             ? QStringLiteral("Строка %1 будет потеряна.").arg(first_lost)
+                             : QStringLiteral("Строки с %1-й по %2-ю будут потеряны.").arg(first_lost).arg(last_lost);
+    return {QStringLiteral("Строк в подсказке: %1, а сохраняются только первые пять. %2").arg(last_lost).arg(lost),
+            {QStringLiteral("Сохранить пять строк"), QStringLiteral("Отмена")}, 1, 1};
+}
+
+}  // namespace
+
+void TForm1::confirm_hint_cut() {
+    if (hint_as_read_) return;
+    const qsizetype last_lost = last_line_lost(tip_form.lines());
+    if (last_lost == 0 || hint_cut_accepted_ == tip_form.qtext()) return;
+    if (ui::ask(*this, hint_cut_question(last_lost)) != 0) throw ui::ECancelled();
+    hint_cut_accepted_ = tip_form.qtext();
+}
 
 void TForm1::show_quest() { quests.show_quest(view_); }
 
@@ -140,10 +178,10 @@ void TForm1::Button1Click() { quests.load_quests(view_); }
 
 void TForm1::ListBox1Click() {
     const int quest = ListBox1.item_index() + 1;
-    if (quest > TQuestTable::kCapacity) {
+    if (quest > content::TQuestTable::kCapacity) {
         ListBox1.set_item_index(quests.current - 1);
         throw runtime::ERefused("Квеста " + std::to_string(quest) + " быть не может: таблица вмещает " +
-                                std::to_string(TQuestTable::kCapacity) +
+                                std::to_string(content::TQuestTable::kCapacity) +
                                 " квестов. Ничего не сохранено и не изменено.");
     }
     button_saveClick();

@@ -3,7 +3,7 @@
 // conditions and five actions, the list of quest names on the right, and
 // Load, Save and "+".
 
-#include "quest_table.h"
+#include "content/quest_table.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
@@ -14,8 +14,9 @@
 #include "ui/list_box.h"
 #include "ui/looks.h"
 #include "ui/memo.h"
-#include "ui/record_binding.h"
-#include "ui/typed_texts.h"
+#include "ui/program/editor_window.h"
+#include "ui/program/record_binding.h"
+#include "ui/program/typed_texts.h"
 
 #include <optional>
 #include <string>
@@ -28,11 +29,11 @@ namespace looks = ui::looks;
 // The name: "MS Sans Serif" 16 pixels, green.
 inline const ui::FontLook kNameFont{"MS Sans Serif", 16, false, ui::colours::clGreen};
 
-class TForm1 : public ui::TForm {
+class TForm1 : public ui::TForm, public ui::TEditorWindow {
 public:
     TForm1();
 
-    TQuestTable quests;
+    content::TQuestTable quests;
 
     // Controls, in the order of the window's design (bevels first).
     ui::TBevel Bevel2{this, {8, 8, 457, 505}};
@@ -86,7 +87,8 @@ public:
     // Copies the fields of quest current into the kind selectors and the
     // id, amount and value boxes; the name and the hint stay as they are.
     void loader();
-    // Takes the window's values into quest current.
+    // Takes the window's values into quest current, after asking about an
+    // edited hint that would lose lines (confirm_hint_cut).
     void saver();
 
     void FormCreate();
@@ -97,18 +99,29 @@ public:
     void name_formChange();
     void Label14Click();
 
+    bool has_unsaved_edits() const noexcept override;
+    void save_unsaved_edits() override;
+
 private:
-    TQuestValues window_values() const;
+    content::TQuestValues window_values() const;
     // The hint to store: as it was read while the box is not edited, else
     // the first lines the box shows, joined.
     std::string hint_to_store() const;
+    // An edited hint that the box shows in more lines than are stored,
+    // the later ones holding text, loses them: before anything is stored
+    // the user is told so and chooses to save the first five lines or to
+    // stop the Save (ECancelled). A text whose cut was agreed to is not
+    // asked about again while it stays as it is.
+    void confirm_hint_cut();
     void show_quest();
 
     std::vector<ui::TFieldBinding> fields_;
-    TQuestView view_;
+    content::TQuestView view_;
     // The bytes of the hint that show_quest put into the box, for as long
     // as the user has not edited it.
     std::optional<std::string> hint_as_read_;
+    // The hint text whose later lines the user agreed to drop.
+    std::optional<QString> hint_cut_accepted_;
     // What the boxes showed when the window last showed a record.
     ui::TTypedTexts shown_texts_;
 };

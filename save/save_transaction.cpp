@@ -13,6 +13,7 @@
 #include "save_names.h"
 #include "save_plan.h"
 #include "save_recovery.h"
+#include "save_refusal.h"
 
 #include <algorithm>
 #include <functional>
@@ -80,6 +81,7 @@ void TSaveTransaction::add_file(std::string file_name, std::string content) {
 }
 
 void TSaveTransaction::commit() {
+    check_save_allowed();
     if (files_.empty()) return;
     for (const File& file : files_) check_file_name(file.name);
     std::vector<ChangedFile> agreed;

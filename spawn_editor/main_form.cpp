@@ -1,23 +1,29 @@
 #include "main_form.h"
 
-#include "monster_kinds.h"
+#include "content/fields.h"
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
 #include "runtime/random.h"
-#include "spawn_painting.h"
-#include "ui/application.h"
-#include "ui/close_prompt.h"
-#include "ui/colours.h"
+#include "map_files/spawn_painting.h"
+#include "program_names.h"
+#include "ui/guard.h"
+#include "ui/program/menu_icon.h"
+#include "ui/painting/colours.h"
 #include "ui/cursor.h"
-#include "ui/text.h"
-#include "ui/undo_keys.h"
+#include "ui/painting/text.h"
+#include "ui/program/edit_keys.h"
+#include "ui/program/map_close_question.h"
+
+using content::TSpawnFields;
+using content::TSpawnList;
+using content::spawn_units;
 
 namespace spawn_editor {
 
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 302, 78, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::spawn_editor), 302, 78, 688, 486, ui::BorderStyle::None, ui::Placement::AsDesigned,
     ui::colours::clBtnFace, ui::FontLook{"MS Sans Serif", 11},
 };
 
@@ -39,7 +45,8 @@ void naming_count_box(Action&& action) {
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
-    type_form1.set_items(monster_entries());
+    setWindowIcon(ui::menu_icon(u"spawn_editor"));
+    type_form1.set_items(ui::list_entries(content::fields::list(content::fields::ListId::SpawnMonsters).entries));
     type_form1.set_item_height(kMonsterEntryHeight);
     type_form1.set_max_length(kTypedKindLimit);
 
@@ -57,7 +64,18 @@ TForm1::TForm1() : TForm(kLook) {
 
     ui::guarded([this] { FormCreate(); });
     ui::install_undo_keys(*this, [this] { edits_.undo(*this); }, [this] { edits_.redo(*this); });
-    ui::ask_before_closing(*this, [this] { return edits_.unsaved(spawn_fields()); }, [this] { Button3Click(); });
+    ui::install_editor_shell(*this, *this, Button3);
+}
+
+bool TForm1::has_unsaved_edits() const noexcept { return edits_.unsaved(spawn_fields()); }
+
+void TForm1::save_unsaved_edits() { save_spawns_of(ui::map_to_save_on_close(edits_.map_number(), Edit3)); }
+
+QString TForm1::unsaved_edits_question() const {
+    return ui::map_close_question(QStringLiteral("Изменения спавнов"), edits_.map_number(), Edit3,
+                                  [](const std::string& number) -> std::vector<std::string> {
+                                      return {content::spawn_file_name(number)};
+                                  });
 }
 
 void TForm1::FormCreate() { spawns = TSpawnList(); }
@@ -74,7 +92,8 @@ void TForm1::Timer1Timer() {
 void TForm1::Timer2Timer() {
     ui::TCanvas& canvas = PaintBox1.canvas();
     runtime::TRandomGenerator& random = runtime::program_random();
-    canvas.redraw(spawn_map_inputs(ground, spawns, random), [&] { draw_spawn_map(canvas, ground, spawns, random); });
+    canvas.redraw(map_files::spawn_map_inputs(ground, spawns, random),
+                  [&] { map_files::draw_spawn_map(canvas, ground, spawns, random); });
 }
 
 void TForm1::PaintBox1Click() {
@@ -83,13 +102,16 @@ void TForm1::PaintBox1Click() {
 }
 
 void TForm1::Button1Click() {
-    edits_.load([this] { spawns.load_spawns(ui::to_ansi_for_reading(Edit3.qtext()), ground, *this); });
+    const std::string map_number = ui::to_ansi_for_reading(Edit3.qtext());
+    edits_.load(map_number, [&] { spawns.load_spawns(map_number, ground, *this); });
 }
 
+void TForm1::Button3Click() { save_spawns_of(Edit3.text()); }
+
 // The kind and the guard flag that Save stores are a change of their own.
-void TForm1::Button3Click() {
-    naming_count_box([this] { edits_.change([this] { spawns.save_spawns(Edit3.text(), spawn_fields()); }); });
-    edits_.saved();
+void TForm1::save_spawns_of(const std::string& map_number) {
+    naming_count_box([&] { edits_.change([&] { spawns.save_spawns(map_number, spawn_fields()); }); });
+    edits_.saved(map_number);
 }
 
 void TForm1::Button2Click() {
@@ -112,13 +134,15 @@ void TForm1::count_form1Change() {
     naming_count_box([this] {
         const TSpawnFields typed = spawn_fields();
         if (!typed.count_is_8bit) typed.count();
-        edits_.change([&] { spawns.count_text_changed(typed.count_text); });
+        edits_.typing([&] { spawns.count_text_changed(typed.count_text); });
     });
 }
 
-// A character that no 8-bit text holds makes the count no integer.
+// A character that no 8-bit text holds makes the count no integer. A kind
+// that the list has no entry for is held by the box and stored back as it
+// was read, until the user changes the box.
 TSpawnFields TForm1::spawn_fields() const {
-    TSpawnFields fields{type_form1.item_index(), "", CheckBox1.checked()};
+    TSpawnFields fields{type_form1.held_value().value_or(type_form1.item_index()), "", CheckBox1.checked()};
     if (auto bytes = ui::try_to_ansi(count_form1.qtext())) {
         fields.count_text = std::move(*bytes);
     } else {
@@ -129,7 +153,9 @@ TSpawnFields TForm1::spawn_fields() const {
 }
 
 void TForm1::show_spawn_fields(const TSpawnFields& fields) {
-    type_form1.set_item_index(fields.kind);
+    const bool named = fields.kind >= 0 && fields.kind < type_form1.item_count();
+    if (named || fields.kind == -1) type_form1.set_item_index(fields.kind);
+    else type_form1.hold_unnamed_value(fields.kind);
     count_form1.set_text(fields.count_text);
     CheckBox1.set_checked(fields.guard);
 }

@@ -5,9 +5,9 @@
 // Delete, and the four nudge buttons on the right; the cursor position in
 // spawn units and the number of spawns below the map.
 
-#include "map_files/map_grid.h"
+#include "content/map_grid.h"
 #include "spawn_edits.h"
-#include "spawn_list.h"
+#include "content/spawn_list.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -16,6 +16,7 @@
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/paint_box.h"
+#include "ui/program/editor_window.h"
 #include "ui/scroll_bar.h"
 #include "ui/timer.h"
 
@@ -32,12 +33,12 @@ namespace looks {
 inline const ui::LabelLook kMapNumberLabel{{"MS Sans Serif", 16}};
 }  // namespace looks
 
-class TForm1 : public ui::TForm, public TSpawnControls {
+class TForm1 : public ui::TForm, public content::TSpawnControls, public ui::TEditorWindow {
 public:
     TForm1();
 
-    TSpawnList spawns;
-    map_files::TMapGrid ground;
+    content::TSpawnList spawns;
+    content::TMapGrid ground;
 
     ui::TPaintBox PaintBox1{this, {0, 0, 450, 450}};
     ui::TBevel Bevel2{this, {456, 24, 217, 65}};
@@ -79,14 +80,24 @@ public:
     void count_form1Change();
 
     // The three spawn controls, as the spawn list reads and sets them.
-    TSpawnFields spawn_fields() const override;
-    void show_spawn_fields(const TSpawnFields& fields) override;
+    content::TSpawnFields spawn_fields() const override;
+    void show_spawn_fields(const content::TSpawnFields& fields) override;
+
+    // Spawn changes that the map's spawn file does not hold. Closing asks
+    // about them naming the file "Сохранить" writes: that of the map they
+    // were made on, whatever number the box shows now (map_close_question.h).
+    bool has_unsaved_edits() const noexcept override;
+    void save_unsaved_edits() override;
+    QString unsaved_edits_question() const override;
 
 private:
     // The pixel on the map view of a screen position of the mouse cursor,
     // anywhere on the screen.
     QPoint on_map(QPoint cursor) const;
     void nudge(std::int32_t dx, std::int32_t dy);
+    // Save's work for a map number: the kind and guard flag shown stored,
+    // then the spawns into that number's spawn file.
+    void save_spawns_of(const std::string& map_number);
 
     // The spawn changes since the last Load, and whether any is unsaved.
     TSpawnEdits edits_{spawns};

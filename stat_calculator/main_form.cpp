@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "box_value.h"
+#include "program_names.h"
 #include "stats.h"
 #include "window_icon.h"
 
@@ -13,7 +14,7 @@ namespace stat_calculator {
 namespace {
 
 const ui::FormLook kLook{
-    QStringLiteral("Form1"), 301, 136, 639, 332, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
+    QString::fromUtf8(program_names::stat_calculator), 301, 136, 639, 332, ui::BorderStyle::Sizeable, ui::Placement::AsDesigned,
     ui::colours::clSilver, ui::FontLook{"MS Sans Serif", 11},
 };
 

@@ -8,7 +8,7 @@
 #include "box_value.h"
 #include "ui/bevel.h"
 #include "ui/button.h"
-#include "ui/colours.h"
+#include "ui/painting/colours.h"
 #include "ui/edit.h"
 #include "ui/form.h"
 #include "ui/label.h"

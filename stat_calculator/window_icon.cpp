@@ -1,6 +1,6 @@
 #include "window_icon.h"
 
-#include "ui/colours.h"
+#include "ui/painting/colours.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -35,7 +35,7 @@ void TEditedTable::load(const std::function<void()>& steps) {
     steps();
     guard_.loaded(layout_.records_file);
     for (const auto& file : layout_.names_files) guard_.loaded(file.file_name);
-    loaded_once_ = true;
+    files_as_known_ = written_texts();
 }
 
 namespace {
@@ -103,22 +103,29 @@ void TEditedTable::check_save_allowed() const {
             refuse_save(file.file_name);
 }
 
-void TEditedTable::write_files() {
-    check_save_allowed();
-    runtime::TSaveTransaction save;
-    std::vector<std::string> saved{layout_.records_file};
-    save.add_file(layout_.records_file, table_file_text(records, layout_.fields_written));
+std::vector<std::string> TEditedTable::written_texts() const {
+    std::vector<std::string> texts{table_file_text(records, layout_.fields_written)};
     for (std::size_t list = 0; list < layout_.names_files.size(); ++list) {
         const TNamesFile& file = layout_.names_files[list];
-        if (!file.written) continue;
-        save.add_file(file.file_name, names_file_text(names[list], lines_of(file)));
-        saved.push_back(file.file_name);
+        if (file.written) texts.push_back(names_file_text(names[list], lines_of(file)));
     }
+    return texts;
+}
+
+bool TEditedTable::matches_files() const { return files_as_known_ && *files_as_known_ == written_texts(); }
+
+void TEditedTable::write_files() {
+    check_save_allowed();
+    std::vector<std::string> saved{layout_.records_file};
+    for (const auto& file : layout_.names_files)
+        if (file.written) saved.push_back(file.file_name);
+    std::vector<std::string> texts = written_texts();
+    runtime::TSaveTransaction save;
+    for (std::size_t file = 0; file < saved.size(); ++file) save.add_file(saved[file], texts[file]);
     runtime::naming_files(runtime::FileUse::Save, saved, [&] { save.commit(); });
     // What is on disk now came from memory: later saves may replace it.
-    guard_.loaded(layout_.records_file);
-    for (const auto& file : layout_.names_files)
-        if (file.written) guard_.loaded(file.file_name);
+    for (const std::string& file : saved) guard_.loaded(file);
+    files_as_known_ = std::move(texts);
 }
 
 std::int32_t TEditedTable::add_record() {

@@ -10,6 +10,11 @@
 // the window's refresh. Only a Load that ran to its end counts: until then
 // no file of the table counts as loaded, and a save over a file that holds
 // data is refused.
+//
+// The table remembers what its files held at the last Load or Save that
+// succeeded, as a save would write it, so that an editor can tell whether
+// it holds edits that the files do not: a save that failed leaves its
+// values in memory, and the files as they were.
 
 #include "field_values.h"
 #include "name_list.h"
@@ -84,8 +89,14 @@ public:
     // Names file `list` (its index in the layout): the count's lines or
     // its fixed number.
     void read_names(std::size_t list);
-    // Whether a Load has run to its end in this run.
-    bool loaded_once() const noexcept { return loaded_once_; }
+    // Whether a Load or a Save has succeeded in this run, so that the
+    // table knows what its files hold.
+    bool files_known() const noexcept { return files_as_known_.has_value(); }
+    // Whether a save now would write what the files held at the last
+    // successful Load or Save: bytes for bytes, so that a row past the
+    // count, a field that is not written or a name no file keeps is no
+    // difference. False while the files are not known.
+    bool matches_files() const;
 
     // --- Store and save ---
     // Stores the values into record current, each at once, in the order
@@ -95,7 +106,8 @@ public:
     // this run has not loaded completely.
     void check_save_allowed() const;
     // The guard, then the records file and every written names file as
-    // one save. The files then hold what memory holds.
+    // one save. The files then hold what memory holds, and the table
+    // remembers it; a save that fails leaves what it remembered.
     void write_files();
 
     // --- Add ---
@@ -106,6 +118,9 @@ public:
 
 private:
     int lines_of(const TNamesFile& file) const;
+    // The bytes a save would write now: the records file, then each
+    // written names file, in the layout's order.
+    std::vector<std::string> written_texts() const;
     // The advice for a file at which a Load stopped.
     std::string how_to_provide(const std::string& file_name) const;
     // Names what a guarded save would lose, and why.
@@ -117,20 +132,22 @@ private:
     // when it did not stop at a file.
     std::string load_stopped_at_;
     std::string load_stop_message_;
-    bool loaded_once_ = false;
+    // What written_texts() gave at the last successful Load or Save.
+    std::optional<std::vector<std::string>> files_as_known_;
 };
 
-// Whether storing the window's values into record current would change
-// the table: `store` runs on a copy, which it is given, and the copy's
-// records and names are compared with the table's. A value that cannot be
+// Whether a save with the window's values would write something other
+// than what the files held at the last successful Load or Save: `store`
+// stores them into record current of a copy, which it is given, and the
+// copy is compared with the files (matches_files). A value that cannot be
 // stored (a text that is no integer, a character the files cannot hold)
-// counts as a change. The table is never touched, and nothing raises.
+// counts as a difference. The table is never touched, and nothing raises.
 template <class Table, class Store>
-bool store_would_change(const Table& table, const Store& store) noexcept {
+bool store_would_differ_from_files(const Table& table, const Store& store) noexcept {
     try {
         Table copy = table;
         store(copy);
-        return !(copy.records == table.records && copy.names == table.names);
+        return !copy.matches_files();
     } catch (...) {
         return true;
     }

@@ -1,6 +1,6 @@
 #include "bevel.h"
 
-#include "colours.h"
+#include "ui/painting/colours.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "check_box.h"
 
-#include "application.h"
+#include "ui/guard.h"
 #include "keyboard.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 // double-click event that these windows do not handle, so the second press
 // of a double click and its release make no second click.
 
-#include "application.h"
+#include "ui/guard.h"
 
 #include <QMouseEvent>
 #include <QRect>

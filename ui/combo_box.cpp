@@ -1,6 +1,6 @@
 #include "combo_box.h"
 
-#include "application.h"
+#include "ui/guard.h"
 #include "item_height.h"
 
 #include <QAbstractItemView>

@@ -10,7 +10,7 @@
 // typing only (see line_edit.h).
 
 #include "control.h"
-#include "fonts.h"
+#include "ui/painting/fonts.h"
 #include "line_edit.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "credit.h"
 
-#include "application.h"
+#include "ui/guard.h"
 
 namespace ui {
 

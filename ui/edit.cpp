@@ -1,7 +1,7 @@
 #include "edit.h"
 
-#include "application.h"
-#include "text.h"
+#include "ui/guard.h"
+#include "ui/painting/text.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 // of any length (see line_edit.h).
 
 #include "control.h"
-#include "fonts.h"
+#include "ui/painting/fonts.h"
 #include "line_edit.h"
 
 #include <functional>

@@ -3,9 +3,27 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace ui {
 
-TForm::TForm(const FormLook& look) : QWidget(nullptr), placement_(look.placement) {
+namespace {
+
+// Where a window with its frame of OUTER_SIZE, designed at DESIGNED, stands
+// within AREA (see Placement::AsDesigned).
+QPoint fitted_position(QPoint designed, QSize outer_size, const QRect& area) {
+    const auto fitted = [](int at, int length, int area_start, int area_length) {
+        const int last_start = area_start + area_length - length;
+        return at > last_start ? std::max(last_start, area_start) : std::max(at, area_start);
+    };
+    return {fitted(designed.x(), outer_size.width(), area.x(), area.width()),
+            fitted(designed.y(), outer_size.height(), area.y(), area.height())};
+}
+
+}  // namespace
+
+TForm::TForm(const FormLook& look)
+    : QWidget(nullptr), placement_(look.placement), outer_size_(look.width, look.height) {
     setWindowTitle(look.caption);
     setFont(make_font(look.font));
     QPalette palette = this->palette();
@@ -25,11 +43,12 @@ TForm::TForm(const FormLook& look) : QWidget(nullptr), placement_(look.placement
 void TForm::showEvent(QShowEvent* event) {
     if (!shown_once_) {
         shown_once_ = true;
-        if (placement_ == Placement::ScreenCentre) {
-            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                move(area.center() - rect().center());
-            }
+        const bool centred = placement_ == Placement::ScreenCentre;
+        const QScreen* screen = centred ? nullptr : QGuiApplication::screenAt(pos());
+        if (!screen) screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            move(fitted_position(centred ? area.center() - rect().center() : pos(), outer_size_, area));
         }
     }
     QWidget::showEvent(event);

@@ -10,7 +10,7 @@
 // alive: closing the main window ends the program even while a secondary
 // window is open, and closing a secondary window only hides it.
 
-#include "fonts.h"
+#include "ui/painting/fonts.h"
 
 #include <QIcon>
 #include <QWidget>
@@ -21,6 +21,11 @@ namespace ui {
 
 enum class BorderStyle { Sizeable, None };
 
+// A window stays where it was designed to open (at its position, or in the
+// centre of the screen) when it fits in the screen's available area (a
+// smaller screen, or one scaled up, may not hold it); otherwise it is moved
+// just enough to fit, and one larger than the area has its top-left corner
+// at the area's.
 enum class Placement { AsDesigned, ScreenCentre };
 
 enum class FormRole { Main, Secondary };
@@ -57,6 +62,7 @@ protected:
 
 private:
     Placement placement_;
+    QSize outer_size_;  // with the frame a sizeable window adds
     bool shown_once_ = false;
 };
 

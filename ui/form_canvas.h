@@ -7,7 +7,7 @@
 // screen for good (a tile sheet wider than the map over the controls
 // beside it).
 
-#include "canvas.h"
+#include "ui/painting/canvas.h"
 
 #include <QImage>
 #include <QWidget>

@@ -5,7 +5,7 @@
 
 #include "click.h"
 #include "control.h"
-#include "fonts.h"
+#include "ui/painting/fonts.h"
 
 #include <QLabel>
 

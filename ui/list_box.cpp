@@ -1,6 +1,6 @@
 #include "list_box.h"
 
-#include "application.h"
+#include "ui/guard.h"
 #include "item_height.h"
 #include "runtime/exceptions.h"
 

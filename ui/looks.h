@@ -3,8 +3,8 @@
 // bold blue, the blue edit font, the combo font and entry height, and the
 // credit label in the corner.
 
-#include "colours.h"
-#include "fonts.h"
+#include "ui/painting/colours.h"
+#include "ui/painting/fonts.h"
 #include "label.h"
 
 namespace ui::looks {

@@ -1,6 +1,6 @@
 #include "memo.h"
 
-#include "application.h"
+#include "ui/guard.h"
 
 #include <QSignalBlocker>
 #include <QTextBlock>

@@ -11,7 +11,7 @@
 // the text the box already holds is no change.
 
 #include "control.h"
-#include "fonts.h"
+#include "ui/painting/fonts.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>

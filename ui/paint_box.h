@@ -4,8 +4,8 @@
 // picture; what a redraw changed is shown once it is over, and a redraw
 // that repeats the one before changes nothing and is not shown at all.
 
-#include "canvas.h"
-#include "changed_parts.h"
+#include "ui/painting/canvas.h"
+#include "ui/painting/changed_parts.h"
 #include "click.h"
 #include "control.h"
 

@@ -1,6 +1,6 @@
 #include "radio_button.h"
 
-#include "application.h"
+#include "ui/guard.h"
 #include "keyboard.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "timer.h"
 
-#include "application.h"
+#include "ui/guard.h"
 
 namespace ui {
 

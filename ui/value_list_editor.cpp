@@ -1,6 +1,6 @@
 #include "value_list_editor.h"
 
-#include "colours.h"
+#include "ui/painting/colours.h"
 #include "line_edit.h"
 
 #include <QHeaderView>
@@ -139,6 +139,17 @@ std::vector<QString> TValueListEditor::values() {
     std::vector<QString> texts;
     texts.reserve(static_cast<std::size_t>(row_count()));
     for (int row = 1; row <= row_count(); ++row) texts.push_back(value(row));
+    return texts;
+}
+
+std::vector<QString> TValueListEditor::shown_values() const {
+    std::vector<QString> texts;
+    texts.reserve(static_cast<std::size_t>(row_count()));
+    for (int row = 1; row <= row_count(); ++row) {
+        const QModelIndex cell = widget_->model()->index(row - 1, kValueColumn);
+        const auto* editor = qobject_cast<const QLineEdit*>(widget_->indexWidget(cell));
+        texts.push_back(editor ? editor->text() : value(row));
+    }
     return texts;
 }
 

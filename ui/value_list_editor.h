@@ -67,6 +67,9 @@ public:
     void drop_edit() { widget_->drop_open_editor(); }
     // The values of rows 1 to row_count(), after commit_edit().
     std::vector<QString> values();
+    // The values of rows 1 to row_count() as the user sees them, the text
+    // being typed into a cell in place of its value; the edit goes on.
+    std::vector<QString> shown_values() const;
 };
 
 }  // namespace ui

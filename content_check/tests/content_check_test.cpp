@@ -131,9 +131,25 @@ const BrokenFolder kBrokenFolders[] = {
     {"SpawnLineShort", [] { set_line(kSpawns, 2, "135,404,1,"); }, "mobs_map_file01.prf:2:4: error"},
     {"SpawnFieldsBeyondFive", [] { append_to_line(kSpawns, 2, "0,"); }, "mobs_map_file01.prf:2:6: error"},
     {"GuardFlagNeitherZeroNorOne", [] { set_field(kSpawns, 2, 5, "257"); }, "mobs_map_file01.prf:2:5: error"},
+    // Values outside their field's list; the "none" a program writes when
+    // its selector has no entry chosen.
+    {"ItemTypeBeyondTheList", [] { set_field(kItems, 2, 3, "14"); }, "items_file.prf:2:3: error"},
+    {"ItemWithoutType", [] { set_field(kItems, 2, 3, "0"); }, "items_file.prf:2:3: warning"},
+    {"QualityBeyondTheList", [] { set_field(kItems, 2, 6, "7"); }, "items_file.prf:2:6: error"},
+    {"ItemAbilityBeyondTheList", [] { set_field(kItems, 2, 8, "30"); }, "items_file.prf:2:8: error"},
+    {"ItemAbilityOfNoSelection", [] { set_field(kItems, 2, 8, "-1"); }, "items_file.prf:2:8: warning"},
+    {"MonsterRankBeyondTheList", [] { set_field(kMonsters, 2, 3, "5"); }, "mobs_file.prf:2:3: error"},
+    {"MonsterAbilityBeyondTheList", [] { set_field(kMonsters, 2, 16, "25"); }, "mobs_file.prf:2:16: error"},
+    {"ConditionKindBeyondTheList", [] { set_field(kQuests, 2, 1, "4"); }, "quest_attr.prf:2:1: error"},
+    {"ConditionKindOfNoSelection", [] { set_field(kQuests, 2, 1, "-1"); }, "quest_attr.prf:2:1: warning"},
+    {"ActionKindBeyondTheList", [] { set_field(kQuests, 2, 16, "11"); }, "quest_attr.prf:2:16: error"},
+    {"SpawnKindOfNoSelection", [] { set_field(kSpawns, 2, 3, "-1"); }, "mobs_map_file01.prf:2:3: warning"},
+    // What a designer would want to know.
+    {"SpawnOnAnother", [] { set_line(kSpawns, 4, "135,404,2,2,0,"); }, "mobs_map_file01.prf:4:1: warning"},
+    {"ControlCharacterInAName", [] { append_to_line(kItemNames, 2, "\t"); }, "items_name_file.prf:2: warning"},
     // References between files.
     {"LootItemBeyondTheItems", [] { set_field(kLoots, 2, 2, "40"); }, "loot_file.prf:2:2: error"},
-    {"LootItemOfNoSelection", [] { set_field(kLoots, 3, 4, "-1"); }, "loot_file.prf:3:4: error"},
+    {"LootItemOfNoSelection", [] { set_field(kLoots, 3, 4, "-1"); }, "loot_file.prf:3:4: warning"},
     {"LootNameNotAmongFifty", [] { set_field(kLoots, 4, 1, "51"); }, "loot_file.prf:4:1: error"},
     {"LootNameBeyondTheNamesFile", [] { set_field(kLoots, 4, 1, "9"); }, "loot_file.prf:4:1: error"},
     {"MonsterLootBeyondTheLoots", [] { set_field(kMonsters, 2, 7, "9"); }, "mobs_file.prf:2:7: error"},
@@ -153,6 +169,9 @@ const BrokenFolder kBrokenFolders[] = {
     {"SpawnsWithoutMap", [] { copy_file(kSpawns, "mobs_map_file02.prf"); }, "mobs_map_file02.prf:1: error"},
     {"SpawnOffTheMap", [] { set_field(kSpawns, 2, 1, "900"); }, "mobs_map_file01.prf:2:1: error"},
     {"SpawnKindNotInTheList", [] { set_field(kSpawns, 3, 3, "33"); }, "mobs_map_file01.prf:3:3: error"},
+    {"ItemNamesALootBeyondTheLoots", [] { set_field(kItems, 9, 9, "7"); }, "items_file.prf:9:9: error"},
+    {"ItemNamesNoLoot", [] { set_field(kItems, 9, 9, "0"); }, "items_file.prf:9:9: error"},
+    {"MonsterWithoutLoot", [] { set_field(kMonsters, 2, 7, "0"); }, "mobs_file.prf:2:7: warning"},
     {"ItemNamesMissing", [] { remove_file(kItemNames); }, "items_file.prf:1: error"},
     {"LootNamesMissing", [] { remove_file(kLootNames); }, "loot_file.prf:1: error"},
     {"QuestHintsMissing", [] { remove_file(kHints); }, "quest_attr.prf:1: error"},
@@ -166,6 +185,22 @@ const BrokenFolder kBrokenFolders[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sample, OneBrokenThing, ::testing::ValuesIn(kBrokenFolders),
                          [](const ::testing::TestParamInfo<BrokenFolder>& each) { return each.param.name; });
+
+// Without its table, a names file is never loaded; what refers to the
+// table is told once for each file that does.
+TEST_F(ContentCheck, NamesWithoutTheirTable) {
+    const auto places_without = [](const std::string& table) {
+        copy_sample_folder();
+        remove_file(table);
+        const TReport report = check_content();
+        std::vector<std::string> places;
+        for (const auto& d : report.diagnostics()) places.push_back(place(d));
+        return places;
+    };
+    EXPECT_EQ(places_without(kQuests), (std::vector<std::string>{"quest_name.prf:1: error", "quest_tip.prf:1: error"}));
+    EXPECT_EQ(places_without(kMonsters),
+              (std::vector<std::string>{"mobs_name_file.prf:1: error", "quest_attr.prf:3:2: error"}));
+}
 
 TEST_F(ContentCheck, FolderAtEveryLimitChecksClean) {
     write_folder_at_limits(29);
@@ -194,6 +229,15 @@ TEST_F(ContentCheck, QuotesTheFilesTextWithItsControlCharactersVisible) {
     ASSERT_EQ(report.diagnostics().size(), 1u);
     EXPECT_EQ(report.diagnostics()[0].message.en,
               "\"\xE2\x90\x9B[31m\" is not an integer: the program stops loading here");
+}
+
+TEST_F(ContentCheck, QuotesAtMostEightyCharactersOfALongText) {
+    copy_sample_folder();
+    set_field(kItems, 3, 4, std::string(1000000, '7') + "x");
+    const TReport report = check_content();
+    ASSERT_EQ(report.diagnostics().size(), 1u);
+    EXPECT_EQ(report.diagnostics()[0].message.en,
+              "\"" + std::string(80, '7') + "\xE2\x80\xA6\" is not an integer: the program stops loading here");
 }
 
 TEST_F(ContentCheck, JsonHoldsEveryDiagnostic) {

@@ -82,7 +82,9 @@ void write_folder_at_limits(int maps) {
     for (int r = 1; r <= 100; ++r) {
         const std::string n = std::to_string(r);
         std::string item = "1,";
-        for (int f = 2; f <= 24; ++f) item += std::to_string(r % 7) + ",";
+        // Type and quality name an entry of their lists, the others run from
+        // 0 to 6: ability 4, "ID лута", then names loot 4.
+        for (int f = 2; f <= 24; ++f) item += std::to_string(f == 3 || f == 6 ? r % 6 + 1 : r % 7) + ",";
         items.push_back(item);
         item_names.push_back(ansi("Предмет ") + n);
         std::string loot = std::to_string((r - 1) % 50 + 1) + ",";

@@ -1,12 +1,12 @@
-// map-png paints a map as the map views show it: the decoration editor's
-// grab of its view and the picture the command writes are the same pixels.
+// map-png paints a map, and its spawns when asked, into a picture. (That
+// its pixels are those of the decoration editor's view, the editor's window
+// tests show.)
 
 #include "content_folders.h"
-#include "decor_editor/main_form.h"
 #include "test_support/working_folder.h"
-#include "ui/testing/window_test.h"
 
-#include <QSignalSpy>
+#include <QColor>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -26,19 +26,6 @@ protected:
     MapPng() { content_check::testing::copy_sample_folder(); }
     test_support::WorkingFolder folder;
 };
-
-TEST_F(MapPng, EqualsTheDecorationEditorsGrabOfTheMap) {
-    decor_editor::TForm1 form;
-    form.show();
-    ui::testing::replace_text(form.Edit3, QStringLiteral("1"));
-    ui::testing::click(form.Button1);
-    QSignalSpy redraw(form.Timer2.timer(), &QTimer::timeout);
-    ASSERT_TRUE(redraw.wait(2000));
-    const QImage window = ui::testing::grab(form.PaintBox1.widget()).convertToFormat(QImage::Format_RGB32);
-
-    ASSERT_EQ(map_png("1 map.png"), 0);
-    EXPECT_EQ(picture_file("map.png"), window);
-}
 
 TEST_F(MapPng, DrawsTheSpawnsOverTheMapWhenAsked) {
     ASSERT_EQ(map_png("1 map.png"), 0);

@@ -1,5 +1,6 @@
 #include "decor_editor/main_form.h"
 #include "map_files/map_painting.h"
+#include "runtime/file_faults.h"
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "test_support/working_folder.h"
@@ -15,11 +16,15 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+
+using content::TMapGrid;
+using content::decor_map_text;
+using content::ground_map_text;
 
 namespace {
 
 using decor_editor::TForm1;
-using map_files::TMapGrid;
 using test_support::read_file;
 using test_support::write_file;
 using ui::testing::MessageRecorder;
@@ -91,7 +96,8 @@ protected:
 TEST_F(DecorEditorWindow, StartsInDecorationModeWithTheFirstEntriesSelected) {
     TForm1& w = start();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
-    EXPECT_EQ(w.windowTitle(), "DecorEditor");
+    EXPECT_EQ(w.windowTitle(), "Редактор декораций карт");
+    EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.client_origin(), QPoint(279, 109));
     EXPECT_EQ(w.size(), QSize(688, 486));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -121,8 +127,8 @@ TEST_F(DecorEditorWindow, StartWithATileSheetThatIsNoPictureNamesIt) {
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
               "Bitmap image is not valid\nФайл «decor_block.bmp» в папке «" + ui::testing::folder_path() +
-                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: скопируйте "
-                  "decor_block.bmp из папки sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
+                  "» — не рисунок BMP. Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой "
+                  "(один ряд плиток 15 × 15 точек, плитка d — рисунок декорации d).");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
 }
@@ -131,8 +137,8 @@ TEST_F(DecorEditorWindow, StartWithoutTileSheetLeavesListsUnselectedAndSaveRefus
     TForm1& w = start(false);
     EXPECT_EQ(messages.take_errors(),
               "File not found\nФайл «decor_block.bmp» не найден в папке «" + ui::testing::folder_path() +
-                  "». Это лист плиток декораций, его не пишет ни одна программа: скопируйте decor_block.bmp из папки "
-                  "sample репозитория или нарисуйте свой скриптом tools/draw_tile_sheet.py.");
+                  "». Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой (один ряд плиток "
+                  "15 × 15 точек, плитка d — рисунок декорации d).");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.ListBox1.item_index(), -1);
     EXPECT_EQ(w.ListBox2.item_index(), -1);
@@ -518,8 +524,8 @@ TEST_F(DecorEditorWindow, UndoAndRedoOfPaintedCells) {
     TMapGrid expected_ground = loaded_ground, expected_decorations = loaded_decorations;
     expected_ground.at(4, 5) = 9;
     expected_decorations.at(2, 3) = 5;
-    EXPECT_EQ(read_file("map01.prf"), map_files::ground_map_text(expected_ground));
-    EXPECT_EQ(read_file("dec_map01.prf"), map_files::decor_map_text(expected_decorations));
+    EXPECT_EQ(read_file("map01.prf"), ground_map_text(expected_ground));
+    EXPECT_EQ(read_file("dec_map01.prf"), decor_map_text(expected_decorations));
     ui::testing::press_ctrl_key(focus, u'Z');
     EXPECT_EQ(w.ground, loaded_ground) << "Save keeps the history";
 
@@ -544,6 +550,7 @@ TEST_F(DecorEditorWindow, ClosingAsksOnlyWhenCellsWouldBeLost) {
         bool asked;
         bool closes;
         bool saved;
+        bool disk_full = false;
     };
     const auto paint = [this](TForm1& w) {
         ui::testing::select_entry(w.ListBox1, 7);
@@ -558,13 +565,7 @@ TEST_F(DecorEditorWindow, ClosingAsksOnlyWhenCellsWouldBeLost) {
         {"painted, cancel", paint, CloseAnswer::Cancel, true, false, false},
         {"painted, don't save", paint, CloseAnswer::DontSave, true, true, false},
         {"painted, save", paint, CloseAnswer::Save, true, true, true},
-        {"painted, save refused",
-         [&](TForm1& w) {
-             paint(w);
-             write_file("map02.prf", read_file("map01.prf"));  // a map never loaded
-             ui::testing::replace_text(w.Edit3, QStringLiteral("2"));
-         },
-         CloseAnswer::Save, true, false, false},
+        {"painted, save fails", paint, CloseAnswer::Save, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -573,21 +574,104 @@ TEST_F(DecorEditorWindow, ClosingAsksOnlyWhenCellsWouldBeLost) {
         c.edit(w);
         const std::string before_close = read_file("dec_map01.prf");
         ui::testing::CloseAnswers answers(c.answer);
-        EXPECT_EQ(ui::testing::close_window(w), c.closes);
+        {
+            std::optional<runtime::FileFaultScope> disk_full;
+            if (c.disk_full) disk_full.emplace(runtime::FileFault{runtime::FileOperation::Write, 1, ENOSPC, true});
+            EXPECT_EQ(ui::testing::close_window(w), c.closes);
+        }
         EXPECT_EQ(answers.asked(), c.asked ? 1 : 0);
         EXPECT_EQ(w.isVisible(), !c.closes);
         EXPECT_EQ(read_file("dec_map01.prf") != read_file(SAMPLE_DIR "/dec_map01.prf"), c.saved);
         const bool saves_on_close = c.asked && c.answer == CloseAnswer::Save;
         if (saves_on_close && !c.closes) {
-            EXPECT_TRUE(messages.take_errors().startsWith("Карта 2 не сохранена"));
+            EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "I/O error 112");
         }
         if (!saves_on_close) {
             EXPECT_EQ(read_file("dec_map01.prf"), before_close) << "closing itself writes nothing more";
         }
         EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
         form.reset();
-        std::remove("map02.prf");
     }
+}
+
+// The close question names the files its "Сохранить" writes: those of the
+// map the cells were painted on (the one last loaded whole or saved),
+// whatever number the box shows now; before any map, the box's number.
+TEST_F(DecorEditorWindow, TheCloseQuestionSavesTheMapThatWasEdited) {
+    const auto paint = [this](TForm1& w) {
+        ui::testing::select_entry(w.ListBox1, 7);
+        click_cell(1, 1);
+    };
+    const auto type_number = [](TForm1& w, const char* number) {
+        ui::testing::replace_text(w.Edit3, QString::fromUtf8(number));
+    };
+    const struct {
+        const char* what;
+        std::function<void(TForm1&)> edit;
+        const char* question;
+        const char* saved;       // the map number whose files the Save writes
+        const char* not_written; // a map number with no files afterwards
+    } cases[] = {
+        {"map 1 loaded, 7 typed",
+         [&](TForm1& w) {
+             ui::testing::click(w.Button1);
+             paint(w);
+             type_number(w, "7");
+         },
+         "Изменения карты 1 не сохранены. «Сохранить» запишет их в файлы dec_map01.prf и map01.prf.", "1", "7"},
+        {"map 1 saved as a new map 7, then 3 typed",
+         [&](TForm1& w) {
+             ui::testing::click(w.Button1);
+             type_number(w, "7");
+             ui::testing::click(w.Button1);  // "File not found": map 1 stays
+             ui::testing::click(w.Button3);
+             paint(w);
+             type_number(w, "3");
+         },
+         "Изменения карты 7 не сохранены. «Сохранить» запишет их в файлы dec_map07.prf и map07.prf.", "7", "3"},
+        {"nothing loaded, 5 typed",
+         [&](TForm1& w) {
+             paint(w);
+             type_number(w, "5");
+         },
+         "Изменения не сохранены. «Сохранить» запишет их в файлы dec_map05.prf и map05.prf, по номеру 5 из поля "
+         "«Карта №».",
+         "5", "1x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& w = start();
+        c.edit(w);
+        messages.take_errors();
+        const std::string decor_file = std::string("dec_map0") + c.saved + ".prf";
+        ui::testing::CloseAnswers answers(ui::CloseAnswer::Save);
+        EXPECT_TRUE(ui::testing::close_window(w));
+        ASSERT_EQ(answers.asked(), 1);
+        EXPECT_EQ(answers.questions()[0].text, QString::fromUtf8(c.question));
+        EXPECT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(read_file(decor_file).substr(0, 2), "07") << "the painted cell";
+        EXPECT_FALSE(test_support::exists(std::string("dec_map0") + c.not_written + ".prf"));
+        EXPECT_FALSE(test_support::exists(std::string("map0") + c.not_written + ".prf"));
+        form.reset();
+        for (const char* number : {"5", "7"})
+            for (const char* prefix : {"map0", "dec_map0"})
+                std::remove((std::string(prefix) + number + ".prf").c_str());
+        copy_sample("dec_map01.prf");
+    }
+}
+
+// Ctrl+S presses "Сохранить" (the map of the box), in either layout.
+TEST_F(DecorEditorWindow, CtrlSSaves) {
+    TForm1& w = start();
+    ui::testing::click(w.Button1);
+    for (const QChar letter : {QChar(u'S'), QChar(u'Ы')}) {
+        ui::testing::select_entry(w.ListBox1, letter == u'S' ? 7 : 8);
+        click_cell(1, 1);
+        ui::testing::press_ctrl_key(w.Edit3.widget(), letter);
+        EXPECT_EQ(read_file("dec_map01.prf").substr(0, 2), letter == u'S' ? "07" : "08");
+        EXPECT_FALSE(w.has_unsaved_edits());
+    }
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 
 // Before any Load the grids are all 0: a click there is an edit too.

@@ -27,7 +27,7 @@ const std::string kNames = crlf({"\xCC\xE5\xF7"});
 
 class ItemBackups : public testing::Test {
 protected:
-    ItemBackups() : form(item_editor::Edition::Full) {
+    ItemBackups() : form(content::Edition::Full) {
         write_file("items_file.prf", kItems);
         write_file("items_name_file.prf", kNames);
         form.show();

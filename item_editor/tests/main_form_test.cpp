@@ -1,10 +1,13 @@
 #include "item_editor/main_form.h"
 #include "runtime/exceptions.h"
+#include "runtime/file_faults.h"
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "test_support/working_folder.h"
 #include "ui/testing/window_test.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -12,7 +15,8 @@
 #include <cerrno>
 #include <filesystem>
 
-using item_editor::Edition;
+using content::Edition;
+
 using item_editor::TForm1;
 using test_support::crlf;
 using test_support::read_file;
@@ -54,7 +58,8 @@ protected:
 };
 
 TEST_F(ItemWindow, StartsWithItsDesignedTexts) {
-    EXPECT_EQ(form.windowTitle(), "ItemEditor");
+    EXPECT_EQ(form.windowTitle(), "Редактор предметов");
+    EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.size(), QSize(688 - 8, 392 - 27));
     EXPECT_FALSE(form.button_save.enabled());
     EXPECT_EQ(form.name_form.qtext(), "1");
@@ -76,6 +81,7 @@ TEST_F(ItemWindow, StartsWithItsDesignedTexts) {
 }
 
 TEST_F(BasicItemWindow, OffersTwelveTypesAndFourQualities) {
+    EXPECT_EQ(form.windowTitle(), "Редактор предметов (базовая версия)");
     EXPECT_EQ(form.type_form.item_count(), 12);
     EXPECT_EQ(form.q_form.item_count(), 4);
     EXPECT_EQ(form.q_form.item_index(), 0);
@@ -136,17 +142,52 @@ TEST_F(ItemWindow, RoadOfOneEdit) {
     EXPECT_TRUE(contains(read_file("items_name_file.prf"), "\xD9\xE8\xF2 \xE4\xF3\xE1\xEE\xE2\xFB\xE9\r\n"));
 }
 
-TEST_F(ItemWindow, ValuesOutsideTheListsShowNothingAndAreSavedBackSo) {
+// Ctrl+S presses "Сохранить", in a Latin or a Russian layout, wherever the
+// focus lies: nothing while the button is disabled (before the first
+// Load), and a key held down saves once, not at each repeat.
+TEST_F(ItemWindow, CtrlSPressesSave) {
+    write_three_items();
+    const std::string items = read_file("items_file.prf");
+    user::replace_text(form.lvl_form, QStringLiteral("5"));
+    user::press_ctrl_key(form.lvl_form.widget(), u'S');
+    EXPECT_EQ(read_file("items_file.prf"), items);
+    user::click(form.Button1);
+    for (const auto& [letter, level] : {std::pair{QChar(u'S'), "5"}, std::pair{QChar(u'Ы'), "6"}}) {
+        SCOPED_TRACE(QString(letter).toStdString());
+        user::replace_text(form.lvl_form, QString::fromUtf8(level));
+        QWidget* focus = letter == u'S' ? static_cast<QWidget*>(form.lvl_form.widget()) : form.ListBox1.widget();
+        user::press_ctrl_key(focus, letter);
+        EXPECT_EQ(messages.take_errors(), "");
+        EXPECT_TRUE(read_file("items_file.prf").starts_with(std::string("3\r\n1,11,1,") + level + ","));
+    }
+    user::replace_text(form.lvl_form, QStringLiteral("7"));
+    runtime::FileFaultScope disk_full({runtime::FileOperation::Write, 1, ENOSPC, true});
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(form.lvl_form.widget(), &repeat);
+    EXPECT_EQ(messages.take_errors(), "") << "no save was tried";
+    EXPECT_EQ(form.lvl_form.qtext(), "7");
+}
+
+// A value that no entry of a box's list stands for shows its number and is
+// saved back as it was read; 0 (none chosen) shows nothing.
+TEST_F(ItemWindow, ValuesOutsideTheListsShowTheirNumberAndAreSavedBackAsRead) {
     write_three_items();
     user::click(form.Button1);
     user::select_entry(form.ListBox1, 2);  // the ring: quality 0, abilities 27, 30, -1
     EXPECT_EQ(form.q_form.item_index(), -1);
+    EXPECT_EQ(form.q_form.qtext(), "");
     EXPECT_EQ(form.abil_type1.item_index(), 27);
     EXPECT_EQ(form.abil_type1.qtext(), "");
     EXPECT_EQ(form.abil_type2.item_index(), -1);
+    EXPECT_EQ(form.abil_type2.qtext(), "30");
+    EXPECT_EQ(form.abil_type3.qtext(), "");
     user::click(form.button_save);
     EXPECT_EQ(messages.take_errors(), "");
-    EXPECT_TRUE(read_file("items_file.prf").ends_with("1,13,6,9,0,0,0,27,1,1,-1,2,2,-1,3,3,0,0,0,0,0,0,0,0,\r\n"));
+    EXPECT_TRUE(read_file("items_file.prf").ends_with(std::string(kRing) + "\r\n"));
+    // Choosing an entry replaces the value.
+    user::choose(form.abil_type2, 4);
+    user::click(form.button_save);
+    EXPECT_TRUE(read_file("items_file.prf").ends_with("1,13,6,9,0,0,0,27,1,1,4,2,2,-1,3,3,0,0,0,0,0,0,0,0,\r\n"));
 }
 
 // An ability box whose text the user cleared holds no ability, though the
@@ -295,8 +336,7 @@ TEST_F(ItemWindow, MissingFileOnLoadLeavesTheWindowAsItWas) {
     user::replace_text(form.name_form, QStringLiteral("Черновик"));
     user::click(form.Button1);
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «items_file.prf» не найден в папке «" + user::folder_path() +
-                                          "». Его пишет редактор предметов (кнопка «+» или «Сохранить»); образец — в "
-                                          "папке sample репозитория.");
+                                          "». Его пишет «Редактор предметов» (кнопка «+» или «Сохранить»).");
     EXPECT_TRUE(form.button_save.enabled());
     EXPECT_EQ(form.name_form.qtext(), "Черновик");
     // With neither file there, "+" creates both; the new record is the
@@ -477,6 +517,42 @@ TEST(ItemWindowClose, AsksOnlyWhenTypedTextDiffersFromTheItemAsStored) {
             EXPECT_EQ(read_file("items_file.prf"), crlf({"3", c.sword_after, kShield, kRing}));
             EXPECT_EQ(messages.errors().isEmpty(), !c.refused) << messages.errors().join(" | ").toStdString();
         }
+    }
+}
+
+// A save that fails leaves the files as they were, so closing asks, on
+// whatever road the save went; once a save goes through, nothing is left
+// to ask about.
+TEST(ItemWindowClose, AsksAfterASaveThatFailed) {
+    const struct {
+        const char* road;
+        std::function<void(TForm1&)> save;
+    } roads[] = {
+        {"Сохранить", [](TForm1& w) { user::click(w.button_save); }},
+        {"Ctrl+S", [](TForm1& w) { user::press_ctrl_key(w.lvl_form.widget(), u'S'); }},
+        {"a list selection", [](TForm1& w) { user::select_entry(w.ListBox1, 1); }},
+        {"+", [](TForm1& w) { user::click(w.Button2); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        test_support::WorkingFolder folder;
+        write_three_items();
+        const std::string items = read_file("items_file.prf");
+        user::MessageRecorder messages;
+        TForm1 w(Edition::Full);
+        w.show();
+        user::click(w.Button1);
+        user::replace_text(w.lvl_form, QStringLiteral("5"));
+        {
+            runtime::FileFaultScope disk_full({runtime::FileOperation::Write, 1, ENOSPC, true});
+            road.save(w);
+        }
+        EXPECT_EQ(user::first_line(messages.take_errors()), "I/O error 112");
+        EXPECT_EQ(read_file("items_file.prf"), items);
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+        user::click(w.button_save);
+        EXPECT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
     }
 }
 

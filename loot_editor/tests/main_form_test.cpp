@@ -1,6 +1,7 @@
 #include "loot_window.h"
 
 #include "runtime/exceptions.h"
+#include "runtime/file_faults.h"
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 
@@ -23,7 +24,8 @@ using MainWindow = LootWindows;
 TEST_F(MainWindow, StartsWithItsDesignedTexts) {
     start_with_fixture();
     EXPECT_EQ(messages.take_errors(), "");
-    EXPECT_EQ(form->windowTitle(), "Form1");
+    EXPECT_EQ(form->windowTitle(), "Редактор добычи");
+    EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_EQ(form->size(), QSize(622 - 8, 627 - 27));
     EXPECT_EQ(form->pos(), QPoint(334, 4));
     EXPECT_EQ(form->loots.current, 1);
@@ -31,7 +33,7 @@ TEST_F(MainWindow, StartsWithItsDesignedTexts) {
     EXPECT_EQ(form->Name_form.item_count(), 50);
     EXPECT_EQ(form->Name_form.item_index(), 2);
     EXPECT_EQ(form->Name_form.qtext(), "?");
-    for (int row = 0; row < kPairs; ++row) {
+    for (int row = 0; row < content::kLootPairs; ++row) {
         const ui::TComboBox& selector = *form->item_selectors()[static_cast<std::size_t>(row)];
         EXPECT_EQ(selector.qtext(), "?");
         EXPECT_EQ(selector.item_index(), -1);
@@ -156,6 +158,30 @@ TEST_F(MainWindow, AClearedBoxIsSavedAsNone) {
     EXPECT_TRUE(contains(read_file("loot_file.prf"), "\r\n" + loot_line(0, {{-1, 30}}) + "\r\n"));
 }
 
+// A loot name beyond the 50th or an item beyond the 100th shows its number
+// and is saved back as it was read, until an entry is chosen; 0 (no name)
+// and -1 (no item) show nothing.
+TEST_F(MainWindow, ValuesOutsideTheListsShowTheirNumberAndAreSavedBackAsRead) {
+    write_fixture();
+    const std::string loot = loot_line(51, {{101, 5}, {-1, 0}, {-7, 1}});
+    write_file("loot_file.prf", crlf({"2", loot, loot_line(0, {{3, 9}})}));
+    start();
+    user::click(form->Button1);
+    EXPECT_EQ(form->Name_form.item_index(), -1);
+    EXPECT_EQ(form->Name_form.qtext(), "51");
+    EXPECT_EQ(form->type_form01.qtext(), "101");
+    EXPECT_EQ(form->type_form02.qtext(), "");
+    EXPECT_EQ(form->type_form03.qtext(), "-7");
+    user::select_entry(form->ListBox1, 1);
+    EXPECT_EQ(form->Name_form.qtext(), "") << "loot name 0";
+    user::select_entry(form->ListBox1, 0);
+    ASSERT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("loot_file.prf"), crlf({"2", loot, loot_line(0, {{3, 9}})}));
+    user::choose(form->type_form01, 2);
+    user::click(form->button_save);
+    EXPECT_TRUE(contains(read_file("loot_file.prf"), "\r\n51,2,5,-1,0,-7,1,"));
+}
+
 TEST_F(MainWindow, SelectionsMadeByTheWindowRenameNothing) {
     start_with_fixture();
     user::click(form->Button1);
@@ -199,8 +225,7 @@ TEST_F(MainWindow, ALoadWithoutTheLootFileChangesNothing) {
     user::replace_text(form->chance01, QStringLiteral("77"));
     user::click(form->Button1);
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «loot_file.prf» не найден в папке «" + user::folder_path() +
-                                          "». Его пишет редактор лутов (кнопка «+» или «Сохранить»); образец — в папке "
-                                          "sample репозитория.");
+                                          "». Его пишет «Редактор добычи» (кнопка «+» или «Сохранить»).");
     EXPECT_EQ(form->chance01.qtext(), "77");
     EXPECT_EQ(list_entries().size(), 3);
     // The folder no longer holds loots: a save creates the file anew.
@@ -220,7 +245,7 @@ TEST_F(MainWindow, ALoadStoppedAtTheMissingLootNamesLeavesNothingToSaveOver) {
               "File not found\nФайл «loot_name_file.prf» не найден в папке «" + user::folder_path() +
                   "». Его не пишет ни одна программа: создайте его в текстовом редакторе (по одному названию лута в "
                   "строке, не больше 50 строк, кодировка Windows-1251) или скопируйте в него loot_name_file.cer, "
-                  "который записывает кнопка «OK» окна «Редактор названий»; образец — в папке sample репозитория.");
+                  "который записывает кнопка «OK» окна «Редактор названий».");
     EXPECT_EQ(form->ListBox1.item_count(), 0) << "the list was not filled";
     EXPECT_EQ(form->Name_form.item(0), "?");
     EXPECT_EQ(form->chance01.qtext(), "5");
@@ -296,8 +321,7 @@ TEST_F(MainWindow, AStartWithoutItemNamesLosesNoItemNumber) {
     start();
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «items_name_file.prf» не найден в папке «" +
                                           user::folder_path() +
-                                          "». Его пишет редактор предметов (кнопка «+» или «Сохранить»); образец — в "
-                                          "папке sample репозитория.");
+                                          "». Его пишет «Редактор предметов» (кнопка «+» или «Сохранить»).");
     EXPECT_EQ(form->loots.current, 1);
     EXPECT_EQ(form->Name_form.item_index(), 2);
     EXPECT_EQ(form->type_form01.item_count(), 101);
@@ -462,6 +486,73 @@ TEST_F(MainWindow, TheNamesWindowClosesWithoutAQuestion) {
     user::replace_text(form->chance01, QStringLiteral("60"));
     EXPECT_EQ(user::close_answering(*names, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
     EXPECT_FALSE(names->isVisible());
+}
+
+// A save that fails leaves the loot file as it was, so closing asks, on
+// whatever road the save went; once a save goes through, nothing is left
+// to ask about.
+TEST(LootWindowClose, AsksAfterASaveThatFailed) {
+    const struct {
+        const char* road;
+        std::function<void(TForm1&)> save;
+    } roads[] = {
+        {"Сохранить", [](TForm1& w) { user::click(w.button_save); }},
+        {"Ctrl+S", [](TForm1& w) { user::press_ctrl_key(w.chance01.widget(), u'S'); }},
+        {"a list selection", [](TForm1& w) { user::select_entry(w.ListBox1, 1); }},
+        {"+", [](TForm1& w) { user::click(w.Button2); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        test_support::WorkingFolder folder;
+        write_fixture();
+        user::MessageRecorder messages;
+        TForm1 w;
+        w.show();
+        user::click(w.Button1);
+        user::replace_text(w.chance01, QStringLiteral("60"));
+        {
+            runtime::FileFaultScope disk_full({runtime::FileOperation::Write, 1, ENOSPC, true});
+            road.save(w);
+        }
+        EXPECT_EQ(user::first_line(messages.take_errors()), "I/O error 112");
+        EXPECT_EQ(read_file("loot_file.prf"), three_loots());
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+        user::click(w.button_save);
+        EXPECT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+    }
+}
+
+// Names typed in the names window are edits until its "OK" writes them:
+// closing the main window asks about them, also after an "OK" that failed,
+// and its "Сохранить" runs that "OK" (Ctrl+S in the names window too); the
+// loots, unchanged, are not written.
+TEST_F(MainWindow, ClosingAsksAboutNamesThatOkHasNotWritten) {
+    start_with_fixture();
+    user::click(form->Button1);
+    user::click(form->Button3);
+    EXPECT_FALSE(form->has_unsaved_edits()) << "the rows as read";
+    user::type_into_value(form2->name_edit, 2, QStringLiteral("Бандит"));
+    EXPECT_EQ(user::close_answering(*form, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}))
+        << "while the name is being typed";
+    user::press_grid_key(form2->name_edit, Qt::Key_Return);
+    user::click(form2->Button1);
+    EXPECT_EQ(user::first_line(messages.take_errors()), "File not found") << "no loot_name_file.cer yet";
+    EXPECT_EQ(user::close_answering(*form, ui::CloseAnswer::Save), (user::CloseOutcome{true, false}));
+    EXPECT_EQ(user::first_line(messages.take_errors()), "File not found");
+
+    write_file("loot_name_file.cer", "");
+    user::press_ctrl_key(form2->name_edit.widget(), u'S');
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(read_file("loot_name_file.cer").starts_with(ansi("Волк\r\nБандит\r\n")));
+    EXPECT_FALSE(form->has_unsaved_edits());
+
+    user::type_into_value(form2->name_edit, 24, QStringLiteral("Змей"));
+    user::press_grid_key(form2->name_edit, Qt::Key_Return);
+    EXPECT_EQ(user::close_answering(*form, ui::CloseAnswer::Save), (user::CloseOutcome{true, true}));
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_TRUE(read_file("loot_name_file.cer").ends_with(ansi("Змей\r\n!\r\n")));
+    EXPECT_EQ(read_file("loot_file.prf"), three_loots());
 }
 
 }  // namespace loot_editor::testing

@@ -35,7 +35,8 @@ TEST_F(NamesWindow, OpensBesideTheMainWindowAndReadsRowsOneToTwentyTwo) {
     ASSERT_EQ(messages.take_errors(), "");
     EXPECT_TRUE(form2->isVisible());
     EXPECT_FALSE(form2->isModal());
-    EXPECT_EQ(form2->windowTitle(), "Form2");
+    EXPECT_EQ(form2->windowTitle(), "Редактор названий — Редактор добычи");
+    EXPECT_FALSE(form2->windowIcon().isNull());
     EXPECT_EQ(form2->pos(), QPoint(641, 263));
     EXPECT_EQ(form2->size(), QSize(333 - 8, 417 - 27));
     EXPECT_EQ(form2->name_edit.bounds(), QRect(8, 8, 306, 300));
@@ -129,9 +130,9 @@ TEST_F(NamesWindow, OkWithoutTheCopyChangesTheLootNamesAndWritesNothing) {
     user::click(form2->Button1);
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «loot_name_file.cer» не найден в папке «" +
                                           user::folder_path() +
-                                          "». Его пишет кнопка «OK» окна «Редактор названий» редактора лутов, но "
-                                          "только поверх уже существующего: создайте его (подойдёт и пустой файл); "
-                                          "образец — в папке sample репозитория.");
+                                          "». Его пишет кнопка «OK» окна «Редактор названий» программы «Редактор "
+                                          "добычи», но только поверх уже существующего: создайте его (подойдёт и "
+                                          "пустой файл).");
     EXPECT_EQ(form->Name_form.item(0), "Волчица");
     EXPECT_EQ(form->Name_form.qtext(), "Волчица");
     EXPECT_FALSE(test_support::exists("loot_name_file.cer"));

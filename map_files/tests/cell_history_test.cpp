@@ -7,13 +7,13 @@
 namespace {
 
 using map_files::TCellHistory;
-using map_files::TMapGrid;
+using content::TMapGrid;
 
 // Steps of two layers are undone from the latest, whichever layer they
 // painted, and redone in the order they were made; a click that stores the
 // code a cell already holds is no step.
 TEST(CellHistory, UndoesAndRedoesStepsOfBothLayersInOrder) {
-    TMapGrid ground, decorations;
+    content::TMapGrid ground, decorations;
     TCellHistory history;
     history.paint(ground, 1, 1, 2);
     history.paint(decorations, 1, 1, 5);
@@ -26,7 +26,7 @@ TEST(CellHistory, UndoesAndRedoesStepsOfBothLayersInOrder) {
     ASSERT_TRUE(history.undo());
     EXPECT_EQ(decorations.at(1, 1), 0);
     ASSERT_TRUE(history.undo());
-    EXPECT_EQ(ground, TMapGrid());
+    EXPECT_EQ(ground, content::TMapGrid());
     EXPECT_FALSE(history.undo());
 
     ASSERT_TRUE(history.redo());
@@ -41,7 +41,7 @@ TEST(CellHistory, UndoesAndRedoesStepsOfBothLayersInOrder) {
 // A new step after an undo drops what could have been redone; a clear
 // forgets both ways; a cell off the grid is no step and changes nothing.
 TEST(CellHistory, NewStepDropsTheRedoneAndClearForgetsAll) {
-    TMapGrid ground;
+    content::TMapGrid ground;
     TCellHistory history;
     history.paint(ground, 3, 4, 1);
     history.paint(ground, 5, 6, 2);

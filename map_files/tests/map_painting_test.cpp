@@ -8,7 +8,7 @@
 
 namespace {
 
-using map_files::TMapGrid;
+using content::TMapGrid;
 
 const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
@@ -34,7 +34,7 @@ TEST(CellPainting, CellCoversItsFifteenPixelsOutlineIncluded) {
     for (const Case& c : {Case{1, 1, 0, 0}, Case{30, 30, 435, 435}, Case{2, 1, 15, 0}, Case{1, 30, 0, 435}}) {
         SCOPED_TRACE(testing::Message() << "cell [" << c.x << "][" << c.y << "]");
         MapView view;
-        TMapGrid ground;
+        content::TMapGrid ground;
         ground.at(c.x, c.y) = 1;
         map_files::draw_ground_cell(view.canvas, ground, c.x, c.y);
         for (int i = 0; i < 15; ++i) {
@@ -54,7 +54,7 @@ TEST(CellPainting, CellCoversItsFifteenPixelsOutlineIncluded) {
 
 TEST(CellPainting, NeighboursShowATwoPixelBlackLine) {
     MapView view;
-    TMapGrid ground;
+    content::TMapGrid ground;
     ground.at(1, 1) = 2;
     ground.at(2, 1) = 2;
     map_files::draw_ground_cell(view.canvas, ground, 1, 1);
@@ -78,7 +78,7 @@ TEST(CellPainting, GroundColoursAndTheColourSetLast) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.before << " then " << c.code);
         MapView view;
-        TMapGrid ground;
+        content::TMapGrid ground;
         ground.at(1, 1) = c.before;
         ground.at(2, 1) = c.code;
         if (c.before >= 0) map_files::draw_ground_cell(view.canvas, ground, 1, 1);

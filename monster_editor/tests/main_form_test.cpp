@@ -1,4 +1,5 @@
 #include "monster_editor/main_form.h"
+#include "runtime/file_faults.h"
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "test_support/working_folder.h"
@@ -71,7 +72,8 @@ protected:
 };
 
 TEST_F(MonsterWindow, StartsWithItsDesignedTexts) {
-    EXPECT_EQ(form.windowTitle(), "Form1");
+    EXPECT_EQ(form.windowTitle(), "Редактор монстров");
+    EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.size(), QSize(628 - 8, 618 - 27));
     EXPECT_EQ(form.pos(), QPoint(416, 64));
     for (auto* edit : {&form.name_form, &form.model_form, &form.lvl_form, &form.id_loot_form, &form.speed_form})
@@ -297,32 +299,34 @@ TEST_F(MonsterWindow, LoadThenSaveOfHandMadeFiles) {
     }
 }
 
-// A rank or an ability that no entry stands for selects nothing and is
-// saved back as "none chosen": a rank as 0, an ability as -1.
-TEST_F(MonsterWindow, ValuesOutsideTheListsShowNothingAndAreSavedBackAsNone) {
+// A rank or an ability that no entry stands for selects nothing, shows its
+// number and is saved back as it was read; none chosen (rank 0, ability
+// -1) shows nothing.
+TEST_F(MonsterWindow, ValuesOutsideTheListsShowTheirNumberAndAreSavedBackAsRead) {
     const struct {
         int stored;
         int rank_shown;
-        int rank_saved;
         int ability_shown;
-        int ability_saved;
     } cases[] = {
-        {0, -1, 0, 0, 0},       {1, 0, 1, 1, 1},       {4, 3, 4, 4, 4},          {5, -1, 0, 5, 5},
-        {24, -1, 0, 24, 24},    {25, -1, 0, -1, -1},   {-1, -1, 0, -1, -1},      {-7, -1, 0, -1, -1},
-        {2147483647, -1, 0, -1, -1},                   {-2147483647 - 1, -1, 0, -1, -1},
+        {0, -1, 0},  {1, 0, 1},   {4, 3, 4},   {5, -1, 5},           {24, -1, 24},
+        {25, -1, -1}, {-1, -1, -1}, {-7, -1, -1}, {2147483647, -1, -1}, {-2147483647 - 1, -1, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        write_file("mobs_file.prf", lines({"1", record({{1, 1}, {3, c.stored}, {16, c.stored}, {24, c.stored}})}));
+        const std::string stored = record({{1, 1}, {3, c.stored}, {16, c.stored}, {24, c.stored}});
+        write_file("mobs_file.prf", lines({"1", stored}));
         write_file("mobs_name_file.prf", "");
         user::click(form.Button1);
         EXPECT_EQ(form.type_form.item_index(), c.rank_shown);
         EXPECT_EQ(form.abil_type1.item_index(), c.ability_shown);
-        EXPECT_EQ(form.type_form.qtext(), c.rank_shown < 0 ? "" : form.type_form.item(c.rank_shown));
+        const auto shown_text = [](const ui::TComboBox& box, int shown, int none, int value) {
+            return shown >= 0 ? box.item(shown) : value == none ? QString() : QString::number(value);
+        };
+        EXPECT_EQ(form.type_form.qtext(), shown_text(form.type_form, c.rank_shown, 0, c.stored));
+        EXPECT_EQ(form.abil_type1.qtext(), shown_text(form.abil_type1, c.ability_shown, -1, c.stored));
         user::click(form.button_save);
         EXPECT_EQ(messages.take_errors(), "");
-        EXPECT_EQ(read_file("mobs_file.prf"),
-                  lines({"1", record({{1, 1}, {3, c.rank_saved}, {16, c.ability_saved}, {24, c.ability_saved}})}));
+        EXPECT_EQ(read_file("mobs_file.prf"), lines({"1", stored}));
     }
 }
 
@@ -394,8 +398,7 @@ TEST_F(MonsterWindow, AMissingRecordsFileLeavesTheWindowAsItWas) {
     user::replace_text(form.name_form, QStringLiteral("Черновик"));
     user::click(form.Button1);
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «mobs_file.prf» не найден в папке «" + user::folder_path() +
-                                          "». Его пишет редактор монстров (кнопка «+» или «Сохранить»); образец — в "
-                                          "папке sample репозитория.");
+                                          "». Его пишет «Редактор монстров» (кнопка «+» или «Сохранить»).");
     EXPECT_EQ(form.name_form.qtext(), "Черновик");
     EXPECT_EQ(list_entries(), QStringList{"Черновик"});
     // With neither file there, "+" creates both. The new record is the
@@ -664,6 +667,42 @@ TEST(MonsterWindowClose, DesignedTextsAreNoEdit) {
     w.show();
     user::replace_text(w.gold_form, QStringLiteral("7"));
     EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+}
+
+// A save that fails leaves the files as they were, so closing asks, on
+// whatever road the save went; once a save goes through, nothing is left
+// to ask about.
+TEST(MonsterWindowClose, AsksAfterASaveThatFailed) {
+    const struct {
+        const char* road;
+        std::function<void(TForm1&)> save;
+    } roads[] = {
+        {"Сохранить", [](TForm1& w) { user::click(w.button_save); }},
+        {"Ctrl+S", [](TForm1& w) { user::press_ctrl_key(w.gold_form.widget(), u'S'); }},
+        {"a list selection", [](TForm1& w) { user::select_entry(w.ListBox1, 1); }},
+        {"+", [](TForm1& w) { user::click(w.Button2); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        test_support::WorkingFolder folder;
+        write_three_monsters();
+        const std::string monsters = read_file("mobs_file.prf");
+        user::MessageRecorder messages;
+        TForm1 w;
+        w.show();
+        user::click(w.Button1);
+        user::replace_text(w.gold_form, QStringLiteral("7"));
+        {
+            runtime::FileFaultScope disk_full({runtime::FileOperation::Write, 1, ENOSPC, true});
+            road.save(w);
+        }
+        EXPECT_EQ(user::first_line(messages.take_errors()), "I/O error 112");
+        EXPECT_EQ(read_file("mobs_file.prf"), monsters);
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+        user::click(w.button_save);
+        EXPECT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+    }
 }
 
 }  // namespace

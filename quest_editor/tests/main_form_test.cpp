@@ -1,6 +1,7 @@
-#include "quest_lines.h"
+#include "content/tests/quest_lines.h"
 #include "quest_editor/main_form.h"
 #include "runtime/exceptions.h"
+#include "runtime/file_faults.h"
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "test_support/save_faults.h"
@@ -78,7 +79,7 @@ protected:
 };
 
 TEST_F(QuestWindow, StartsWithItsDesignedTexts) {
-    EXPECT_EQ(form.windowTitle(), "Form1");
+    EXPECT_EQ(form.windowTitle(), "Редактор заданий");
     EXPECT_EQ(form.size(), QSize(490 - 8, 563 - 27));
     EXPECT_FALSE(form.windowIcon().isNull());
     EXPECT_EQ(form.ListBox1.item_count(), 0);
@@ -279,17 +280,20 @@ TEST_F(QuestWindow, SaveBeforeAnyLoadWhereNoFilesExist) {
 }
 
 // The hint that a save stores from what the box shows, in a window that
-// was shown and in one that never was.
+// was shown and in one that never was. Lines after the fifth are dropped
+// once the user has agreed to it.
 TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
     const std::string words = long_hint();
     const struct {
         const char* what;
         QString typed;
         const char* stored;  // the first line of the hints file; none: checked below
+        bool cut;            // whether the save asks first
     } cases[] = {
-        {"two typed lines", QStringLiteral("Найди\nкузнеца"), "\xCD\xE0\xE9\xE4\xE8\xEA\xF3\xE7\xED\xE5\xF6\xE0"},
-        {"seven typed lines", QStringLiteral("1\n2\n3\n4\n5\n6\n7"), "12345"},
-        {"a line the box wraps past five lines", QString::fromStdString(words), nullptr},
+        {"two typed lines", QStringLiteral("Найди\nкузнеца"), "\xCD\xE0\xE9\xE4\xE8\xEA\xF3\xE7\xED\xE5\xF6\xE0", false},
+        {"five typed lines, then empty ones", QStringLiteral("1\n2\n3\n4\n5\n\n\n"), "12345", false},
+        {"seven typed lines", QStringLiteral("1\n2\n3\n4\n5\n6\n7"), "12345", true},
+        {"a line the box wraps past five lines", QString::fromStdString(words), nullptr, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,6 +301,7 @@ TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
         for (bool shown : {false, true}) {
             test_support::WorkingFolder folder;
             user::MessageRecorder messages;
+            user::QuestionAnswers answers({QStringLiteral("Сохранить пять строк")});
             TForm1 form;
             if (shown) {
                 form.show();
@@ -309,6 +314,7 @@ TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
                 ui::guarded([&] { form.button_saveClick(); });
             }
             EXPECT_EQ(messages.take_errors(), "");
+            EXPECT_EQ(answers.asked(), c.cut ? 1 : 0);
             const std::string file = read_file("quest_tip.prf");
             stored[shown] = file.substr(0, file.find("\r\n"));
         }
@@ -323,13 +329,68 @@ TEST(QuestWindowHints, StoredLinesAreTheLinesTheBoxShows) {
     }
 }
 
+// A hint edited to more lines than are stored: every road of a Save asks
+// before anything is stored or written. "Отмена" stops the Save with the
+// text still in the box (closing then asks), and a selection stays on the
+// quest shown; the cut agreed to is not asked about again until the text
+// changes.
+TEST_F(QuestWindow, ASaveAsksBeforeAHintLosesItsLaterLines) {
+    write_quests(3);
+    load();
+    const std::string files[] = {read_file("quest_attr.prf"), read_file("quest_name.prf"), read_file("quest_tip.prf")};
+    const auto files_unchanged = [&] {
+        return read_file("quest_attr.prf") == files[0] && read_file("quest_name.prf") == files[1] &&
+               read_file("quest_tip.prf") == files[2];
+    };
+    const QString seven_lines = QStringLiteral("1\n2\n3\n4\n5\n6\n7");
+    user::replace_text(form.tip_form, seven_lines);
+    user::replace_text(form.cond_var1, QStringLiteral("99"));
+    {
+        user::QuestionAnswers answers({QStringLiteral("Отмена")});
+        user::click(form.button_save);
+        user::press_ctrl_key(form.cond_var1.widget(), u'S');
+        user::select_entry(form.ListBox1, 1);
+        ASSERT_EQ(answers.asked(), 3);
+        EXPECT_EQ(answers.questions()[0].text,
+                  "Строк в подсказке: 7, а сохраняются только первые пять. Строки с 6-й по 7-ю будут потеряны.");
+        EXPECT_EQ(answers.questions()[0].answers, (QStringList{"Сохранить пять строк", "Отмена"}));
+    }
+    EXPECT_EQ(messages.take_errors(), "") << "stopping is no failure";
+    EXPECT_TRUE(files_unchanged());
+    EXPECT_EQ(form.tip_form.qtext(), seven_lines);
+    EXPECT_EQ(form.quests.current, 1);
+    EXPECT_EQ(form.quests.records.cell(1, 3), 10) << "nothing was stored either";
+    EXPECT_EQ(user::close_answering(form, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+    {
+        user::QuestionAnswers answers({QStringLiteral("Сохранить"), QStringLiteral("Отмена")});
+        EXPECT_FALSE(user::close_window(form)) << "the close question's Save stops there too";
+        EXPECT_EQ(answers.asked(), 2);
+    }
+    EXPECT_TRUE(files_unchanged());
+
+    user::QuestionAnswers answers({QStringLiteral("Сохранить пять строк")});
+    user::click(form.button_save);
+    EXPECT_EQ(answers.asked(), 1);
+    EXPECT_EQ(read_file("quest_tip.prf"), crlf({"12345", "hint 2", "hint 3", "hint 4", "hint 5"}));
+    user::select_entry(form.ListBox1, 2);  // entry 1 stayed selected from the stopped selection
+    EXPECT_EQ(answers.asked(), 1) << "the same text again";
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(form.quests.current, 3);
+    user::replace_text(form.tip_form, QStringLiteral("a\nb\nc\nd\ne\nf"));
+    user::click(form.button_save);
+    ASSERT_EQ(answers.asked(), 2);
+    EXPECT_EQ(answers.questions()[1].text,
+              "Строк в подсказке: 6, а сохраняются только первые пять. Строка 6 будет потеряна.");
+    EXPECT_EQ(read_file("quest_tip.prf"), crlf({"12345", "hint 2", "abcde", "hint 4", "hint 5"}));
+}
+
 TEST_F(QuestWindow, AHintNotEditedSinceItWasShownIsStoredAsItWasRead) {
     write_quests(3);
     std::string hints = crlf({long_hint().c_str(), "hint 2", "hint 3", "", ""});
     write_file("quest_tip.prf", hints);
     load();
     ASSERT_GT(form.tip_form.lines().size(), 5);
-    // Browsing saves first, and keeps the hint whole.
+    // Browsing saves first, and keeps the hint whole, without a question.
     user::select_entry(form.ListBox1, 1);
     user::select_entry(form.ListBox1, 0);
     user::select_entry(form.ListBox1, 2);
@@ -338,11 +399,37 @@ TEST_F(QuestWindow, AHintNotEditedSinceItWasShownIsStoredAsItWasRead) {
     // An edited hint is stored as the box shows its first five lines.
     user::select_entry(form.ListBox1, 0);
     user::type_text(form.tip_form, QStringLiteral("!"));
+    user::QuestionAnswers answers({QStringLiteral("Сохранить пять строк")});
     user::click(form.button_save);
+    EXPECT_EQ(answers.asked(), 1);
     const std::string stored = read_file("quest_tip.prf");
     const std::string first = stored.substr(0, stored.find("\r\n"));
     EXPECT_LT(first.size(), long_hint().size());
     EXPECT_TRUE(long_hint().starts_with(first));
+}
+
+// A kind that no entry of its selector stands for (a condition beyond 3,
+// an action beyond 10) shows its number and is saved back as it was read,
+// until an entry is chosen; -1, none chosen, shows nothing.
+TEST_F(QuestWindow, KindsOutsideTheListsShowTheirNumberAndAreSavedBackAsRead) {
+    const std::string quest = quest_line({4, 1, 1, -1, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 11, 2, 2, 10, 0, 0, -5});
+    write_file("quest_attr.prf", crlf({"1", quest.c_str()}));
+    write_file("quest_name.prf", crlf({"", "", "", "", ""}));
+    write_file("quest_tip.prf", crlf({"", "", "", "", ""}));
+    load();
+    EXPECT_EQ(form.cond_form1.item_index(), -1);
+    EXPECT_EQ(form.cond_form1.qtext(), "4");
+    EXPECT_EQ(form.cond_form2.qtext(), "");
+    EXPECT_EQ(form.cond_form3.qtext(), "7");
+    EXPECT_EQ(form.action_form1.qtext(), "11");
+    EXPECT_EQ(form.action_form2.item_index(), 10) << "the empty entry";
+    EXPECT_EQ(form.action_form3.qtext(), "-5");
+    user::click(form.button_save);
+    EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_EQ(read_file("quest_attr.prf"), crlf({"1", quest.c_str()}));
+    user::choose(form.cond_form1, 2);
+    user::click(form.button_save);
+    EXPECT_TRUE(read_file("quest_attr.prf").starts_with("1\r\n2,1,1,-1,"));
 }
 
 TEST_F(QuestWindow, NamesAndHintsOfEveryByteSurviveBrowsing) {
@@ -466,7 +553,7 @@ TEST_F(QuestWindow, ALoadThatStopsLeavesTheWindowAsItWasAndNothingToSaveOver) {
         EXPECT_EQ(user::first_line(shown), c.message);
         if (c.missing) {
             EXPECT_TRUE(shown.contains("\nФайл «" + QString(c.missing) + "» не найден в папке «" + user::folder_path() +
-                                       "». Его пишет редактор квестов"))
+                                       "». Его пишет «Редактор заданий»"))
                 << shown.toStdString();
         }
         EXPECT_EQ(user::entries(window.ListBox1), c.list);
@@ -596,6 +683,41 @@ TEST(QuestWindowClose, DesignedTextsAreNoEdit) {
     w.show();
     user::type_text(w.tip_form, QStringLiteral("!"));
     EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::DontSave), (user::CloseOutcome{true, true}));
+}
+
+// A save that fails leaves the three files as they were, so closing asks,
+// on whatever road the save went; once a save goes through, nothing is
+// left to ask about.
+TEST(QuestWindowClose, AsksAfterASaveThatFailed) {
+    const struct {
+        const char* road;
+        std::function<void(TForm1&)> save;
+    } roads[] = {
+        {"Сохранить", [](TForm1& w) { user::click(w.button_save); }},
+        {"Ctrl+S", [](TForm1& w) { user::press_ctrl_key(w.tip_form.widget(), u'S'); }},
+        {"a list selection", [](TForm1& w) { user::select_entry(w.ListBox1, 1); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        test_support::WorkingFolder folder;
+        write_quests(3);
+        const std::string hints = read_file("quest_tip.prf");
+        user::MessageRecorder messages;
+        TForm1 w;
+        w.show();
+        user::click(w.Button1);
+        user::replace_text(w.tip_form, QStringLiteral("a new hint"));
+        {
+            runtime::FileFaultScope disk_full({runtime::FileOperation::Write, 1, ENOSPC, true});
+            road.save(w);
+        }
+        EXPECT_EQ(user::first_line(messages.take_errors()), "I/O error 112");
+        EXPECT_EQ(read_file("quest_tip.prf"), hints);
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{true, false}));
+        user::click(w.button_save);
+        EXPECT_EQ(messages.take_errors(), "");
+        EXPECT_EQ(user::close_answering(w, ui::CloseAnswer::Cancel), (user::CloseOutcome{false, true}));
+    }
 }
 
 }  // namespace

@@ -18,23 +18,23 @@ TEST(FileOrigin, NamesTheProgramOrTheWayToMakeTheFile) {
         const char* name;
         const char* origin_begins;  // empty: no content file
     } cases[] = {
-        {"items_file.prf", "Его пишет редактор предметов (кнопка «+» или «Сохранить»)"},
-        {"items_name_file.prf", "Его пишет редактор предметов"},
-        {"loot_file.prf", "Его пишет редактор лутов"},
+        {"items_file.prf", "Его пишет «Редактор предметов» (кнопка «+» или «Сохранить»)."},
+        {"items_name_file.prf", "Его пишет «Редактор предметов»"},
+        {"loot_file.prf", "Его пишет «Редактор добычи»"},
         {"loot_name_file.prf", "Его не пишет ни одна программа: создайте его в текстовом редакторе"},
-        {"loot_name_file.cer", "Его пишет кнопка «OK» окна «Редактор названий» редактора лутов, но только поверх"},
-        {"mobs_file.prf", "Его пишет редактор монстров"},
-        {"mobs_name_file.prf", "Его пишет редактор монстров"},
-        {"quest_attr.prf", "Его пишет редактор квестов"},
-        {"quest_name.prf", "Его пишет редактор квестов"},
-        {"quest_tip.prf", "Его пишет редактор квестов"},
-        {"decor_block.bmp", "Это лист плиток декораций, его не пишет ни одна программа: скопируйте decor_block.bmp"},
-        {"map01.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «1»)"},
-        {"map001.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «01»)"},
-        {"map0.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «»)"},
-        {"dec_map07.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «7»)"},
-        {"mobs_map_file012.prf", "Его пишет редактор точек появления монстров (кнопка «Сохранить» при номере карты «12»)"},
-        {"map0\xC0.prf", "Его пишет редактор декораций (кнопка «Сохранить» при номере карты «А»)"},  // Windows-1251
+        {"loot_name_file.cer", "Его пишет кнопка «OK» окна «Редактор названий» программы «Редактор добычи», но только поверх"},
+        {"mobs_file.prf", "Его пишет «Редактор монстров»"},
+        {"mobs_name_file.prf", "Его пишет «Редактор монстров»"},
+        {"quest_attr.prf", "Его пишет «Редактор заданий»"},
+        {"quest_name.prf", "Его пишет «Редактор заданий»"},
+        {"quest_tip.prf", "Его пишет «Редактор заданий»"},
+        {"decor_block.bmp", "Это лист плиток декораций, его не пишет ни одна программа: нарисуйте свой (один ряд плиток"},
+        {"map01.prf", "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «1»)."},
+        {"map001.prf", "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «01»)"},
+        {"map0.prf", "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «»)"},
+        {"dec_map07.prf", "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «7»)"},
+        {"mobs_map_file012.prf", "Его пишет «Редактор точек появления монстров» (кнопка «Сохранить» при номере карты «12»)"},
+        {"map0\xC0.prf", "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «А»)"},  // Windows-1251
         {"map01.txt", ""},
         {"map1.prf", ""},
         {"mobs_map_file.prf", ""},
@@ -53,9 +53,48 @@ TEST(FileOrigin, EveryContentFileHasOne) {
     for (const runtime::TFileOrigin& file : runtime::content_files()) {
         const std::string name = std::string(file.name_before_map_number) + (file.numbered ? "1" : "") +
                                  std::string(file.name_after_map_number);
-        EXPECT_FALSE(runtime::file_origin(name).empty()) << name;
-        EXPECT_EQ(runtime::file_origin(name).find("{map}"), std::string::npos) << name;
+        for (const char* sample : {"", "/usr/share/rpg-content-tools/sample"}) {
+            runtime::set_sample_folder(sample);
+            const std::string origin = runtime::file_origin(name);
+            EXPECT_FALSE(origin.empty()) << name;
+            EXPECT_EQ(origin.find_first_of("{}[]"), std::string::npos) << origin;
+        }
+        runtime::set_sample_folder({});
     }
+}
+
+// Where the sample content is found, the messages point to it: its folder
+// for the files a program writes, and for the tile sheet a command that
+// copies the sample's, its paths quoted for the shell where they need it.
+TEST(FileOrigin, PointsToTheSampleWhereThereIsOne) {
+    struct SampleFolder {
+        explicit SampleFolder(std::string folder) { runtime::set_sample_folder(std::move(folder)); }
+        ~SampleFolder() { runtime::set_sample_folder({}); }
+    };
+    test_support::WorkingFolder folder;
+    const std::string in_shell = folder.path().find_first_of(" '") == std::string::npos ? folder.path() + "/"
+                                                                                         : "'" + folder.path() + "/'";
+    {
+        SampleFolder sample("/usr/share/rpg-content-tools/sample");
+        EXPECT_EQ(runtime::file_origin("quest_tip.prf"),
+                  "Его пишет «Редактор заданий» (кнопка «+» или «Сохранить»); образец — в папке "
+                  "«/usr/share/rpg-content-tools/sample».");
+        EXPECT_EQ(runtime::file_origin("dec_map03.prf"),
+                  "Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «3»); образец карты 1 — "
+                  "в папке «/usr/share/rpg-content-tools/sample».");
+        EXPECT_TRUE(runtime::file_origin("decor_block.bmp")
+                        .starts_with("Это лист плиток декораций, его не пишет ни одна программа: скопируйте лист "
+                                     "примера командой cp /usr/share/rpg-content-tools/sample/decor_block.bmp " +
+                                     in_shell + " или нарисуйте свой ("))
+            << runtime::file_origin("decor_block.bmp");
+    }
+    {
+        SampleFolder sample("/home/d/It's mine/sample");
+        EXPECT_NE(runtime::file_origin("decor_block.bmp").find("cp '/home/d/It'\\''s mine/sample/decor_block.bmp' "),
+                  std::string::npos)
+            << runtime::file_origin("decor_block.bmp");
+    }
+    EXPECT_EQ(runtime::file_origin("loot_name_file.cer").find("образец"), std::string::npos);
 }
 
 std::string shown(const std::exception& failure) { return runtime::shown_message(failure); }
@@ -74,7 +113,7 @@ TEST(ShownMessage, AddsTheLineAboutTheFilesOnlyToAPlatformMessage) {
     } cases[] = {
         {"a missing file", EInOutError(not_found, FileUse::Read, {"quest_tip.prf"}),
          "File not found\nФайл «quest_tip.prf» не найден" + in_folder +
-             ". Его пишет редактор квестов (кнопка «+» или «Сохранить»); образец — в папке sample репозитория."},
+             ". Его пишет «Редактор заданий» (кнопка «+» или «Сохранить»)."},
         {"a missing file of no program", EInOutError(not_found, FileUse::Read, {"notes.txt"}),
          "File not found\nФайл «notes.txt» не найден" + in_folder + "."},
         {"a file that may not be read", EInOutError(EInOutError(5), FileUse::Read, {"map01.prf"}),
@@ -98,8 +137,7 @@ TEST(ShownMessage, AddsTheLineAboutTheFilesOnlyToAPlatformMessage) {
          "I/O error 22\nФайл «map01.prf»" + in_folder + " не сохранён. Ни один файл не изменён."},
         {"a name in Windows-1251", EInOutError(not_found, FileUse::Read, {"map0\xC0.prf"}),
          "File not found\nФайл «map0А.prf» не найден" + in_folder +
-             ". Его пишет редактор декораций (кнопка «Сохранить» при номере карты «А»); образец карты 1 — в папке "
-             "sample репозитория."},
+             ". Его пишет «Редактор декораций карт» (кнопка «Сохранить» при номере карты «А»)."},
         // A message that says more already names its files.
         {"a save stopped half-way", EInOutError(EInOutError(112, "I/O error 112\nСохранение прервано: ..."),
                                                 FileUse::Save, {"a.prf", "b.prf"}),
@@ -161,7 +199,7 @@ TEST(ShownMessage, TheReaderNamesItsFile) {
         EXPECT_EQ(e.use(), runtime::FileUse::Read);
         EXPECT_EQ(e.file_names(), std::vector<std::string>{"loot_file.prf"});
         EXPECT_TRUE(shown(e).starts_with("File not found\nФайл «loot_file.prf» не найден в папке «" + folder.path() +
-                                         "». Его пишет редактор лутов"))
+                                         "». Его пишет «Редактор добычи»"))
             << shown(e);
     }
 }

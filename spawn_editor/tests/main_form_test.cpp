@@ -3,9 +3,9 @@
 #include "runtime/text_file.h"
 #include "save/save_transaction.h"
 #include "spawn_editor/main_form.h"
-#include "spawn_editor/spawn_painting.h"
+#include "map_files/spawn_painting.h"
 #include "test_support/working_folder.h"
-#include "ui/colours.h"
+#include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/testing/window_test.h"
 
@@ -22,10 +22,14 @@
 #include <memory>
 #include <string>
 
+using content::TMapGrid;
+using content::TSpawn;
+using content::TSpawnFields;
+using content::kSpawnMonsterKinds;
+
 namespace {
 
 using spawn_editor::TForm1;
-using spawn_editor::TSpawn;
 using test_support::crlf;
 using test_support::read_file;
 using test_support::write_file;
@@ -89,7 +93,7 @@ protected:
     }
     void type_count(const QString& text) { ui::testing::replace_text(form->count_form1, text); }
 
-    spawn_editor::TSpawnFields shown() const { return form->spawn_fields(); }
+    TSpawnFields shown() const { return form->spawn_fields(); }
     QColor view_at(int x, int y) const { return form->PaintBox1.picture().pixelColor(x, y); }
 
     test_support::WorkingFolder folder;
@@ -100,7 +104,8 @@ protected:
 TEST_F(SpawnEditorWindow, WindowAsDesigned) {
     TForm1& w = start();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
-    EXPECT_EQ(w.windowTitle(), "Form1");
+    EXPECT_EQ(w.windowTitle(), "Редактор точек появления монстров");
+    EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.client_origin(), QPoint(302, 78));
     EXPECT_EQ(w.size(), QSize(688, 486));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
@@ -159,7 +164,7 @@ TEST_F(SpawnEditorWindow, WindowAsDesigned) {
     EXPECT_EQ(w.ScrollBar2.position(), 0);
     EXPECT_EQ(w.ScrollBar3.position(), 0);
 
-    EXPECT_EQ(w.type_form1.item_count(), spawn_editor::kMonsterKinds);
+    EXPECT_EQ(w.type_form1.item_count(), kSpawnMonsterKinds);
     EXPECT_EQ(w.type_form1.item(0), "---нет---");
     EXPECT_EQ(w.type_form1.item(7), "///_КИБЕР_МАСТЕР_\\\\\\");
     EXPECT_EQ(w.type_form1.item(18), "Надзиратель");
@@ -274,7 +279,7 @@ TEST_F(SpawnEditorWindow, ScreenShowsWhatEveryRedrawPaints) {
     auto redraw = [&] {
         runtime::TRandomGenerator random = runtime::program_random();
         w.Timer2Timer();
-        spawn_editor::draw_spawn_map(in_full.canvas(), w.ground, w.spawns, random);
+        map_files::draw_spawn_map(in_full.canvas(), w.ground, w.spawns, random);
         ASSERT_EQ(ui::testing::shown(w.PaintBox1.widget()), in_full.picture());
         ASSERT_EQ(w.PaintBox1.picture(), in_full.picture());
     };
@@ -362,7 +367,7 @@ TEST_F(SpawnEditorWindow, DeleteShowsTheSpawnMovedIntoTheSlot) {
     ui::testing::click(w.Button2);
     EXPECT_EQ(w.spawns.count(), 2);
     EXPECT_EQ(w.spawns.selected(), 0);
-    EXPECT_EQ(shown(), spawn_editor::TSpawnFields());
+    EXPECT_EQ(shown(), TSpawnFields());
     ui::testing::choose(w.type_form1, 9);
     ui::testing::click(w.Button3);
     EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"2", "20,20,1,1,0,", "140,20,4,4,1,"}));
@@ -400,14 +405,15 @@ TEST_F(SpawnEditorWindow, LoadLeavesNothingSelected) {
 
 // The kind and the guard box reach the spawn at the next click or Save;
 // guard 2 shows unticked and is written back as 0 once its spawn was shown.
-// A kind outside the list shows no entry and is stored back as -1.
+// A kind outside the list shows its number and is stored back as it was
+// read.
 TEST_F(SpawnEditorWindow, ControlsReachTheSpawnAtTheNextClickOrSave) {
     TForm1& w = start();
     write_file("mobs_map_file01.prf", crlf({"3", "20,20,40,1,2,", "100,20,2,2,2,", "200,200,1,1,0,"}));
     load();
     click_map(10, 10);
     EXPECT_EQ(w.type_form1.item_index(), -1);
-    EXPECT_EQ(w.type_form1.qtext(), "");
+    EXPECT_EQ(w.type_form1.qtext(), "40");
     EXPECT_FALSE(w.CheckBox1.checked());
     click_map(100, 100);
     ui::testing::choose(w.type_form1, 7);
@@ -415,7 +421,7 @@ TEST_F(SpawnEditorWindow, ControlsReachTheSpawnAtTheNextClickOrSave) {
     click_guard_box(QPoint(6, 8));  // on the box itself
     EXPECT_EQ(w.spawns.spawn(3), (TSpawn{200, 200, 1, 1, 0})) << "not yet";
     ui::testing::click(w.Button3);
-    EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"3", "20,20,-1,1,0,", "100,20,2,2,2,", "200,200,7,1,1,"}));
+    EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"3", "20,20,40,1,0,", "100,20,2,2,2,", "200,200,7,1,1,"}));
     click_map(10, 10);
     click_map(100, 100);
     EXPECT_EQ(w.type_form1.qtext(), "///_КИБЕР_МАСТЕР_\\\\\\") << "an entry shown by code shows whole";
@@ -485,8 +491,8 @@ TEST_F(SpawnEditorWindow, LoadWithoutSpawnFileKeepsTheSpawnsOnTheNewGround) {
     load();
     EXPECT_EQ(messages.take_errors(), "File not found\nФайл «mobs_map_file01.prf» не найден в папке «" +
                                           ui::testing::folder_path() +
-                                          "». Его пишет редактор точек появления монстров (кнопка «Сохранить» при "
-                                          "номере карты «1»); образец карты 1 — в папке sample репозитория.");
+                                          "». Его пишет «Редактор точек появления монстров» (кнопка «Сохранить» "
+                                          "при номере карты «1»).");
     EXPECT_EQ(w.spawns.count(), 1);
     EXPECT_EQ(w.spawns.selected(), 1);
     tick(w.Timer2);
@@ -613,7 +619,7 @@ TEST_F(SpawnEditorWindow, MapNumberNoSpawnFileCanBearIsRefused) {
         const QString on_save = messages.take_errors();
         EXPECT_TRUE(on_save.startsWith(QString::fromUtf8(c.on_save))) << on_save.toStdString();
     }
-    EXPECT_EQ(w.ground, map_files::TMapGrid());
+    EXPECT_EQ(w.ground, TMapGrid());
     EXPECT_EQ(test_support::list_folder(), files);
 }
 
@@ -636,7 +642,7 @@ TEST_F(SpawnEditorWindow, MapViewShowsTheSampleMapWithItsSpawns) {
         const QColor centre = view_at(s.x / 2 + 2, s.y / 2 + 2);
         runtime::TRandomGenerator unused;
         if (s.mob_count != 0) {
-            EXPECT_EQ(centre, spawn_editor::spawn_colour(s.mob_count, unused));
+            EXPECT_EQ(centre, map_files::spawn_colour(s.mob_count, unused));
         }
         EXPECT_EQ(view_at(s.x / 2 - 4, s.y / 2 + 2), QColor(Qt::black)) << "the left of the circle";
     }
@@ -675,13 +681,13 @@ TEST_F(SpawnEditorWindow, UndoAndRedoOfEveryKindOfSpawnChange) {
     undo();
     EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 9, 1, 1}, {105, 20, 2, 4, 0}, {400, 400, 0, 0, 0}}));
     EXPECT_EQ(w.spawns.selected(), 1);
-    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{9, "1", true}));
+    EXPECT_EQ(shown(), (TSpawnFields{9, "1", true}));
     tick(w.Timer1);
     EXPECT_EQ(w.Edit4.qtext(), "3");
     undo();
     EXPECT_EQ(w.spawns.count(), 2);
     EXPECT_EQ(w.spawns.selected(), 2);
-    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{2, "4", false}));
+    EXPECT_EQ(shown(), (TSpawnFields{2, "4", false}));
     ui::testing::press_ctrl_key(focus, u'Я');
     EXPECT_EQ(w.spawns.spawn(2).x, 100);
     undo();
@@ -690,7 +696,7 @@ TEST_F(SpawnEditorWindow, UndoAndRedoOfEveryKindOfSpawnChange) {
     undo();
     EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 1, 1, 0}, {100, 20, 2, 2, 0}}));
     EXPECT_EQ(w.spawns.selected(), 1);
-    EXPECT_EQ(shown(), (spawn_editor::TSpawnFields{1, "1", false}));
+    EXPECT_EQ(shown(), (TSpawnFields{1, "1", false}));
     undo();
     EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 1, 1, 0}, {100, 20, 2, 2, 0}}));
 
@@ -706,6 +712,22 @@ TEST_F(SpawnEditorWindow, UndoAndRedoOfEveryKindOfSpawnChange) {
     load();
     undo();
     EXPECT_EQ(spawn_list(), (std::vector<TSpawn>{{20, 20, 9, 1, 1}, {100, 20, 2, 4, 0}})) << "Load clears it";
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+}
+
+// A number typed into the count, key by key, is taken back by one Ctrl+Z.
+TEST_F(SpawnEditorWindow, ANumberTypedIntoTheCountIsOneUndoStep) {
+    TForm1& w = start();
+    write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+    load();
+    click_map(10, 10);
+    type_count(QStringLiteral("45"));
+    ASSERT_EQ(w.spawns.spawn(1).mob_count, 45);
+    ui::testing::press_ctrl_key(w.count_form1.widget(), u'Z');
+    EXPECT_EQ(w.spawns.spawn(1).mob_count, 1);
+    EXPECT_EQ(w.count_form1.qtext(), "1");
+    ui::testing::press_ctrl_key(w.count_form1.widget(), u'Y');
+    EXPECT_EQ(w.spawns.spawn(1).mob_count, 45);
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 
@@ -770,6 +792,60 @@ TEST_F(SpawnEditorWindow, ClosingAsksOnlyWhenSpawnsWouldBeLost) {
         EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
         form.reset();
     }
+}
+
+// The close question names the file its "Сохранить" writes: that of the
+// map whose spawns were changed (the one last loaded whole or saved),
+// whatever number the box shows now; before any map, the box's number.
+TEST_F(SpawnEditorWindow, TheCloseQuestionSavesTheSpawnsOfTheMapEdited) {
+    const struct {
+        const char* what;
+        bool load_first;
+        const char* question;
+        const char* saved_file;
+    } cases[] = {
+        {"map 1 loaded, 7 typed", true,
+         "Изменения спавнов карты 1 не сохранены. «Сохранить» запишет их в файл mobs_map_file01.prf.",
+         "mobs_map_file01.prf"},
+        {"nothing loaded, 7 typed", false,
+         "Изменения спавнов не сохранены. «Сохранить» запишет их в файл mobs_map_file07.prf, по номеру 7 из поля "
+         "«Карта №».",
+         "mobs_map_file07.prf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm1& w = start();
+        write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+        if (c.load_first) load();
+        click_map(200, 200);  // a new spawn
+        ui::testing::replace_text(w.Edit3, QStringLiteral("7"));
+        ui::testing::CloseAnswers answers(ui::CloseAnswer::Save);
+        EXPECT_TRUE(ui::testing::close_window(w));
+        ASSERT_EQ(answers.asked(), 1);
+        EXPECT_EQ(answers.questions()[0].text, QString::fromUtf8(c.question));
+        EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
+        EXPECT_TRUE(read_file(c.saved_file).ends_with("400,400,0,0,0,\r\n"));
+        if (c.load_first) {
+            EXPECT_FALSE(test_support::exists("mobs_map_file07.prf"));
+        }
+        form.reset();
+        std::remove("mobs_map_file07.prf");
+    }
+}
+
+// Ctrl+S presses "Сохранить" (the map of the box), in either layout.
+TEST_F(SpawnEditorWindow, CtrlSSaves) {
+    TForm1& w = start();
+    write_file("mobs_map_file01.prf", crlf({"1", "20,20,1,1,0,"}));
+    load();
+    for (const QChar letter : {QChar(u'S'), QChar(u'Ы')}) {
+        click_map(10, 10);
+        ui::testing::choose(w.type_form1, letter == u'S' ? 5 : 6);
+        ui::testing::press_ctrl_key(w.Edit3.widget(), letter);
+        EXPECT_EQ(read_file("mobs_map_file01.prf"), crlf({"1", letter == u'S' ? "20,20,5,1,0," : "20,20,6,1,0,"}));
+        EXPECT_FALSE(w.has_unsaved_edits());
+    }
+    EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
 }
 
 // The start spawn, shown or not, is nothing to lose; a spawn placed before

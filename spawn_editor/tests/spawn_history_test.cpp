@@ -3,15 +3,17 @@
 
 #include <gtest/gtest.h>
 
+using content::TSpawn;
+using content::TSpawnControls;
+using content::TSpawnFields;
+using content::TSpawnList;
+
 namespace {
 
-using spawn_editor::TSpawn;
-using spawn_editor::TSpawnFields;
 using spawn_editor::TSpawnHistory;
-using spawn_editor::TSpawnList;
 
 // The window's three spawn controls, holding what they were last shown.
-struct Controls final : spawn_editor::TSpawnControls {
+struct Controls final : TSpawnControls {
     TSpawnFields shown;
     TSpawnFields spawn_fields() const override { return shown; }
     void show_spawn_fields(const TSpawnFields& fields) override { shown = fields; }
@@ -61,6 +63,36 @@ TEST_F(SpawnHistory, EachKindOfChangeIsUndoneAndRedone) {
     EXPECT_EQ(list.spawn(1), (TSpawn{400, 200, 5, 3, 1}));
     EXPECT_EQ(list.selected(), 1);
     EXPECT_EQ(controls.shown, (TSpawnFields{5, "3", true}));
+}
+
+// The keystrokes of one number typed into a spawn are one step; anything
+// else recorded, an undo or another spawn ends the run of typing, and a run
+// typed back to where it began is no step.
+TEST_F(SpawnHistory, ANumberTypedKeyByKeyIsOneStep) {
+    const auto type = [&](const char* count) { history.record_typing(list, [&] { list.count_text_changed(count); }); };
+    click(200, 100);  // spawn 2 placed and selected, count 0
+    type("4");
+    type("45");
+    ASSERT_EQ(list.spawn(2).mob_count, 45);
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 0) << "one undo takes the whole number back";
+    ASSERT_TRUE(history.redo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 45);
+
+    type("4");  // after a redo, a run of its own
+    history.record(list, [&] { list.nudge_spawn(5, 0); });
+    type("43");  // after another change, a run of its own
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 4);
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).x, 400);
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 45);
+
+    type("4");
+    type("45");  // back to where the run began
+    ASSERT_TRUE(history.undo(list, controls));
+    EXPECT_EQ(list.spawn(2).mob_count, 0) << "the run left no step of its own";
 }
 
 // Undoing a placed spawn that was selected leaves no selection beyond the

@@ -135,6 +135,11 @@ TEST(CalculatorResults, FailuresStopAtTheirStep) {
     }
 }
 
+TEST_F(CalculatorWindow, BearsItsProgramsNameAndIcon) {
+    EXPECT_EQ(form.windowTitle(), "Калькулятор характеристик");
+    EXPECT_FALSE(form.windowIcon().isNull());
+}
+
 TEST_F(CalculatorWindow, DeletingTheLastDigitPutsOne) {
     enter(form.lvl_form, "5");
     ui::testing::press_backspace(form.lvl_form);

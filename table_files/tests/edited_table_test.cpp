@@ -1,9 +1,11 @@
 #include "runtime/exceptions.h"
+#include "runtime/file_faults.h"
 #include "table_files/edited_table.h"
 #include "test_support/working_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
 
 using table_files::StoreOrder;
@@ -136,6 +138,41 @@ TEST_F(EditedTable, StoreOrderDecidesWhatAFailedFieldLeaves) {
         EXPECT_EQ(table.names[0].name(1), order == StoreOrder::TextsFirst ? "name" : "");
         EXPECT_EQ(table.names[1].name(1), "hint kept");  // no text given
     }
+}
+
+// The table knows what its files hold from the last Load or Save that
+// succeeded, as a save would write it: a store that changes what a save
+// writes differs from them, a save that fails leaves the difference and
+// one that goes through ends it. A row past the count, a field that is not
+// written and a name past the lines written are no difference.
+TEST_F(EditedTable, KnowsWhetherASaveWouldWriteWhatItsFilesHold) {
+    write_two_records();
+    TEditedTable table(layout());
+    EXPECT_FALSE(table.files_known());
+    EXPECT_FALSE(table.matches_files());
+    load_all(table);
+    EXPECT_TRUE(table.files_known());
+    EXPECT_TRUE(table.matches_files());
+    table.records.set_cell(3, 1, 9);
+    table.records.set_cell(1, 4, 9);
+    table.names[1].set_name(6, "hint six");
+    EXPECT_TRUE(table.matches_files());
+
+    table.store({{TFieldValue::of_text(2, "7")}, {}}, StoreOrder::FieldsFirst);
+    EXPECT_FALSE(table.matches_files());
+    {
+        runtime::FileFaultScope disk_full({runtime::FileOperation::Write, 1, ENOSPC, true});
+        EXPECT_THROW(table.write_files(), runtime::EInOutError);
+    }
+    EXPECT_FALSE(table.matches_files());
+    table.write_files();
+    EXPECT_TRUE(table.matches_files());
+
+    // A save into a folder without the files makes them known too.
+    test_support::WorkingFolder empty;
+    TEditedTable fresh(layout());
+    fresh.write_files();
+    EXPECT_TRUE(fresh.matches_files());
 }
 
 TEST_F(EditedTable, AFullTableTakesNoRecord) {

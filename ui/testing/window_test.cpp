@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -211,13 +212,18 @@ void press_ctrl_key(QWidget* focus, QChar letter, bool with_shift) {
                         QString(), modifiers);
 }
 
-CloseAnswers::CloseAnswers(CloseAnswer answer)
-    : previous_(set_close_question([this, answer](QWidget&) {
-          ++asked_;
-          return answer;
+QuestionAnswers::QuestionAnswers(QStringList captions)
+    : captions_(std::move(captions)), previous_(set_question_answerer([this](QWidget&, const TQuestion& question) {
+          const qsizetype turn = std::min(static_cast<qsizetype>(questions_.size()), captions_.size() - 1);
+          questions_.push_back(question);
+          const qsizetype answer = turn < 0 ? -1 : question.answers.indexOf(captions_[turn]);
+          if (answer >= 0) return static_cast<int>(answer);
+          ADD_FAILURE() << "the question \"" << question.text.toStdString() << "\" offers no answer \""
+                        << (turn < 0 ? std::string() : captions_[turn].toStdString()) << "\"";
+          return question.escape_answer;
       })) {}
 
-CloseAnswers::~CloseAnswers() { set_close_question(std::move(previous_)); }
+QuestionAnswers::~QuestionAnswers() { set_question_answerer(std::move(previous_)); }
 
 bool close_window(QWidget& window) { return window.close(); }
 

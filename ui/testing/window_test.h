@@ -11,10 +11,11 @@
 // that is hidden) fails the test that makes it, and reaches whatever lies
 // there, as the user's click would.
 
-#include "ui/application.h"
+#include "ui/guard.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
-#include "ui/close_prompt.h"
+#include "ui/program/close_prompt.h"
+#include "ui/program/question.h"
 #include "ui/combo_box.h"
 #include "ui/edit.h"
 #include "ui/list_box.h"
@@ -29,6 +30,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 // Shows a QString in a failure as the text it holds.
 void PrintTo(const QString& text, std::ostream* out);
@@ -90,20 +92,32 @@ void paste(QWidget* focus, const QString& text);
 // a Latin one, Ctrl+Я in a Russian one), with Shift when asked.
 void press_ctrl_key(QWidget* focus, QChar letter, bool with_shift = false);
 
-// Answers the question that closing a window with unsaved edits asks, in
-// place of the box, for as long as it lives, and counts the questions.
-class CloseAnswers {
+// Answers every question that a window asks (ui/program/question.h), in
+// place of the box, for as long as it lives: each with the answer of the
+// next caption given (the last caption answers every later question), and
+// keeps the questions. A question that offers no such answer fails the
+// test and is answered as Escape answers it. Questions that no one answers
+// so fail the test too.
+class QuestionAnswers {
 public:
-    explicit CloseAnswers(CloseAnswer answer);
-    ~CloseAnswers();
-    CloseAnswers(const CloseAnswers&) = delete;
-    CloseAnswers& operator=(const CloseAnswers&) = delete;
+    explicit QuestionAnswers(QStringList captions);
+    ~QuestionAnswers();
+    QuestionAnswers(const QuestionAnswers&) = delete;
+    QuestionAnswers& operator=(const QuestionAnswers&) = delete;
 
-    int asked() const noexcept { return asked_; }
+    int asked() const noexcept { return static_cast<int>(questions_.size()); }
+    const std::vector<TQuestion>& questions() const noexcept { return questions_; }
 
 private:
-    int asked_ = 0;
-    CloseQuestion previous_;
+    QStringList captions_;
+    std::vector<TQuestion> questions_;
+    QuestionAnswerer previous_;
+};
+
+// Answers the question that closing a window with unsaved edits asks.
+class CloseAnswers : public QuestionAnswers {
+public:
+    explicit CloseAnswers(CloseAnswer answer) : QuestionAnswers({caption_of(answer)}) {}
 };
 // Closes the window as its close key does; returns whether it closed.
 bool close_window(QWidget& window);

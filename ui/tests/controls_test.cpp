@@ -3,7 +3,7 @@
 #include "ui/edit.h"
 #include "ui/list_box.h"
 #include "ui/testing/window_test.h"
-#include "ui/text.h"
+#include "ui/painting/text.h"
 
 #include <QAbstractItemView>
 #include <QTest>

@@ -13,7 +13,7 @@
 #include "ui/paint_box.h"
 #include "ui/radio_button.h"
 #include "ui/testing/window_test.h"
-#include "ui/text.h"
+#include "ui/painting/text.h"
 
 #include <QCursor>
 #include <QEnterEvent>

@@ -1,6 +1,6 @@
 #include "runtime/exceptions.h"
 #include "ui/edit.h"
-#include "ui/fonts.h"
+#include "ui/painting/fonts.h"
 #include "ui/memo.h"
 #include "ui/testing/window_test.h"
 

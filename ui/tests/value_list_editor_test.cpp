@@ -36,7 +36,6 @@ public:
     TButton button{&window, {8, 312, 305, 57}, QStringLiteral("OK")};
 };
 
-
 TEST_F(ValueList, ShowsTitledColumnsOfKeysAndValues) {
     EXPECT_EQ(grid.widget()->horizontalHeaderItem(0)->text(), "№");
     EXPECT_EQ(grid.widget()->horizontalHeaderItem(1)->text(), "Имя");

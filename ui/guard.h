@@ -1,0 +1,43 @@
+#pragma once
+// The guard through which every event caused by the user enters the
+// programs, and the sink that shows the messages of what failed.
+//
+// Events that code causes are plain nested calls of the handlers; events
+// the user causes (typing, choosing, clicking, timer ticks) arrive as Qt
+// signals and enter through guarded(), which runs the handler and hands the
+// message of any failure to the sink. No exception ever crosses a Qt frame.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace ui {
+
+// Raised where the user, asked whether to go on, chose not to: it ends the
+// handler, and any handler it runs in, without a message, as a failure
+// does; the question has said all there is to say.
+class ECancelled : public std::exception {
+public:
+    const char* what() const noexcept override { return "cancelled by the user"; }
+};
+
+enum class MessageKind { Error, Information };
+
+using MessageSink = std::function<void(MessageKind, const QString& text)>;
+
+// Where messages go: a message box in the programs (the default), a
+// recorder in tests. Returns the previous sink.
+MessageSink set_message_sink(MessageSink sink);
+
+// Shows a failure's message as the application's default handler does.
+void show_error(const QString& text);
+// The plain message box of a handler.
+void show_message(const QString& text);
+
+// Runs a handler for an event the user caused; a failure ends the handler
+// and its message is shown (ECancelled shows none). Returns whether the
+// handler ran to its end.
+bool guarded(const std::function<void()>& handler);
+
+}  // namespace ui
