@@ -1,7 +1,10 @@
 // How long a save takes: one, two and three files of the sizes the editors
 // write, on the road of a rename and on the road in place, in a fresh
-// folder under TMPDIR (or /tmp). Every save flushes to disk, so the figures
-// are those of the disk underneath.
+// folder under TMPDIR (or /tmp). The files were loaded for a window first,
+// so every save also checks them against what was seen (save_conflicts.h),
+// and each save changes every file (a file whose bytes stay the same is not
+// written). Every save flushes to disk, so the figures are those of the
+// disk underneath.
 
 #include "save/save_transaction.h"
 #include "runtime/text_file.h"
@@ -22,22 +25,30 @@ std::string file_name(int number) {
     return name;
 }
 
-double milliseconds_per_save(int files, bool in_place, int rounds) {
+// A table file of 100 records, its last field the round.
+std::string content_of_round(int round) {
     std::string content;
-    for (int line = 0; line < 100; ++line) content += "1,5,2,3,0,4,1,3,10,2,0,0,0,0,0,0,0,0,0,0,0,0,7,8,\r\n";
+    for (int line = 0; line < 100; ++line)
+        content += "1,5,2,3,0,4,1,3,10,2,0,0,0,0,0,0,0,0,0,0,0,0,7," + std::to_string(round) + ",\r\n";
+    return content;
+}
+
+double milliseconds_per_save(int files, bool in_place, int rounds) {
     for (int f = 1; f <= files; ++f) {
         const std::string name = file_name(f);
-        runtime::replace_file(name, content);
+        runtime::replace_file(name, content_of_round(0));
         // A second hard link makes every save rewrite the file in place;
         // without it the figures would be those of the rename.
         if (in_place && ::link(name.c_str(), (name + ".twin").c_str()) != 0) {
             std::perror("save_bench: link");
             std::exit(1);
         }
+        runtime::TextFileReader loaded(name, runtime::ReadKind::ForTheWindow);
     }
     const auto start = std::chrono::steady_clock::now();
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
         runtime::TSaveTransaction save;
+        const std::string content = content_of_round(round);
         for (int f = 1; f <= files; ++f) save.add_file(file_name(f), content);
         save.commit();
     }

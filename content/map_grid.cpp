@@ -39,7 +39,7 @@ std::int32_t cell_code(std::string_view text, int x, const std::string& name, in
 
 void read_layer(const LayerFormat& format, const std::string& map_number, TMapGrid& grid) {
     const std::string name = file_name(format, map_number);
-    runtime::TextFileReader file(name);
+    runtime::TextFileReader file(name, runtime::ReadKind::ForTheWindow);
     for (int y = 1; y <= TMapGrid::kSide; ++y) {
         const bool past_end = file.at_end();
         const std::string line = file.read_line();

@@ -60,19 +60,26 @@ seed(tile_sheet sample decor_block.bmp)
 seed(stat_formulas sample "text:0123456789abcdef")
 
 # Journals as a save writes them, with the contents that wait for them
-# (the target binds each to the scratch folder, and tries the contents'
-# own lengths and checksums too).
-set(head "save journal 2\nfolder 1 2\nsave 7-00000000000000a1\n")
+# (the target binds each to the scratch folder and to the files it lays
+# out, and tries the contents' own lengths and checksums too); one of an
+# earlier build's form, and one that names a file twice.
+set(head "save journal 3\nfolder 1 2 6:/fuzz\nsave 7-00000000000000a1\nbackups folder\n")
 seed(save_journal committed_rename
-  "text:${head}committed\nrename 1 0 0000000000000000 14:items_file.prf\nrename 2 0 0000000000000000 19:items_name_file.prf\nend\n"
+  "text:${head}committed\nrename 1 0 0000000000000000 - 14:items_file.prf\nrename 2 0 0000000000000000 1:2:3:0000000000000004 19:items_name_file.prf\nend\n"
   items_file.prf items_name_file.prf)
 seed(save_journal prepared_in_place
-  "text:${head}prepared\nin-place 1 0 0000000000000000 13:quest_tip.prf\nend\n"
+  "text:${head}prepared\nin-place 1 0 0000000000000000 1:2:3:0000000000000004 13:quest_tip.prf\nend\n"
   quest_tip.prf)
 seed(save_journal committed_with_backup
-  "text:${head}committed\nrename 1 0 0000000000000000 9:map01.prf\nbackup 2 0 0000000000000000 25:map01.prf.20261225-101500\nend\n"
+  "text:${head}committed\nrename 1 0 0000000000000000 - 9:map01.prf\nbackup 1 0 0000000000000000 25:map01.prf.20261225-101500\nend\n"
   map01.prf map01.prf)
-seed(save_journal committed_nothing_kept "text:${head}committed\nrename 1 0 0000000000000000 9:map01.prf\nend\n")
+seed(save_journal committed_nothing_kept "text:${head}committed\nrename 1 0 0000000000000000 - 9:map01.prf\nend\n")
+seed(save_journal earlier_form
+  "text:save journal 2\nfolder 1 2\nsave 7-00000000000000a1\ncommitted\nrename 1 0 0000000000000000 9:map01.prf\nend\n"
+  map01.prf)
+seed(save_journal one_file_twice
+  "text:${head}committed\nrename 1 0 0000000000000000 - 14:items_file.prf\nrename 2 0 0000000000000000 - 14:items_file.prf\nend\n"
+  items_file.prf items_file.prf)
 
 # The content checker reads its own packing of files (content_check_fuzz.cpp)
 # and starts from nothing.

@@ -8,9 +8,10 @@
 // - bytes that are no journal, or a journal bound to another folder, are
 //   refused (ERefused) and nothing in the folder changes, the journal
 //   included;
-// - a journal that parses is also tried bound to the scratch folder, with
-//   its targets and work files laid out, once as it stands and once with
-//   the lengths and checksums of the laid-out contents; then the recovery either refuses
+// - a journal that parses is also tried bound to the scratch folder (and,
+//   in this build's form, to its targets as laid out), with its targets and
+//   work files laid out, once as it stands and once with the lengths and
+//   checksums of the laid-out contents; then the recovery either refuses
 //   it and changes nothing, or fails and keeps its journal, or succeeds and
 //   leaves no journal and no piece of a save's work; one of a prepared save
 //   leaves every target as it was, one of a committed save leaves each
@@ -24,9 +25,12 @@
 #include "save/save_recovery.h"
 #include "save/state_folder.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,18 +41,22 @@ constexpr std::string_view kOldBytes = "old\r\n";
 constexpr std::size_t kLongestFileName = 255;
 
 bool same_journal(const SaveJournal& a, const SaveJournal& b) {
-    if (a.folder_device != b.folder_device || a.folder_inode != b.folder_inode || a.save != b.save ||
-        a.state != b.state || a.entries.size() != b.entries.size())
+    if (a.version != b.version || a.folder_device != b.folder_device || a.folder_inode != b.folder_inode ||
+        a.folder_path != b.folder_path || a.save != b.save || a.backups != b.backups || a.state != b.state ||
+        a.entries.size() != b.entries.size())
         return false;
     for (std::size_t i = 0; i < a.entries.size(); ++i) {
         const auto &x = a.entries[i], &y = b.entries[i];
-        if (x.road != y.road || x.part != y.part || x.size != y.size || x.checksum != y.checksum || x.name != y.name)
+        if (x.road != y.road || x.part != y.part || x.size != y.size || x.checksum != y.checksum || x.name != y.name ||
+            x.found != y.found)
             return false;
     }
     return true;
 }
 
+// This build's journals only: an earlier build's is read, never written.
 void check_text_round_trip(const SaveJournal& journal) {
+    if (journal.version != SaveJournal::kVersion) return;
     const std::string text = runtime::journal_text(journal);
     const auto again = runtime::parse_journal(text);
     fuzz::check(again && same_journal(*again, journal), "a journal reads back otherwise from its text");
@@ -72,14 +80,25 @@ void check_no_work_left() {
 }
 
 std::string work_file_of(const SaveJournal& journal, const SaveJournal::Entry& entry) {
-    const std::string part = std::to_string(entry.part);
     switch (entry.road) {
-        case SaveJournal::Road::Rename: return runtime::save_work_name(journal.save, part);
-        case SaveJournal::Road::InPlace: return runtime::save_work_name(journal.save, part + ".copy");
+        case SaveJournal::Road::Rename:
+            return runtime::part_work_name(journal.save, entry.part, runtime::WorkKind::NewContent);
+        case SaveJournal::Road::InPlace:
+            return runtime::part_work_name(journal.save, entry.part, runtime::WorkKind::InPlaceCopy);
         case SaveJournal::Road::Backup:
-            return std::string(runtime::kBackupFolderName) + "/" + runtime::save_work_name(journal.save, part + ".backup");
+            return std::string(runtime::kBackupFolderName) + "/" +
+                   runtime::part_work_name(journal.save, entry.part, runtime::WorkKind::Backup);
     }
     return {};
+}
+
+// The file a name of the scratch folder is, as a save would find it.
+std::optional<SaveJournal::FoundFile> found_now(const std::string& name) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const std::string bytes = fuzz::read_file(name);
+    return SaveJournal::FoundFile{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+                                  bytes.size(), runtime::content_checksum(bytes)};
 }
 
 // The targets as they were, and the contents that wait for them.
@@ -123,13 +142,39 @@ void check_targets(const SaveJournal& journal, const std::map<std::string, std::
     }
 }
 
-void recover_bound_here(SaveJournal journal, const std::vector<std::string_view>& contents) {
-    fuzz::enter_empty_scratch_folder();
-    const runtime::FolderIdentity here = runtime::working_folder_identity();
+// An earlier build's form of the journal: its folder by device and inode
+// alone, no backups line, no found files.
+std::string earlier_form_text(const SaveJournal& journal) {
+    static const char* const words[] = {"rename ", "in-place ", "backup "};
+    std::string text = "save journal 2\nfolder " + std::to_string(journal.folder_device) + " " +
+                       std::to_string(journal.folder_inode) + "\nsave " + journal.save + "\n" +
+                       (journal.state == SaveJournal::State::Committed ? "committed\n" : "prepared\n");
+    for (const auto& entry : journal.entries) {
+        char checksum[17];
+        std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(entry.checksum));
+        text += words[static_cast<int>(entry.road)] + std::to_string(entry.part) + " " + std::to_string(entry.size) +
+                " " + checksum + " " + std::to_string(entry.name.size()) + ":" + entry.name + "\n";
+    }
+    return text + "end\n";
+}
+
+// Bound to the scratch folder and, for this build's form, to the files as
+// they are laid out.
+std::string bound_text(SaveJournal journal) {
+    runtime::FolderIdentity here = runtime::working_folder_identity();
     journal.folder_device = here.device;
     journal.folder_inode = here.inode;
-    fuzz::write_file(std::string(runtime::kSaveJournalName), runtime::journal_text(journal));
+    if (journal.version != SaveJournal::kVersion) return earlier_form_text(journal);
+    journal.folder_path = std::move(here.path);
+    for (auto& entry : journal.entries)
+        if (entry.road != SaveJournal::Road::Backup) entry.found = found_now(entry.name);
+    return runtime::journal_text(journal);
+}
+
+void recover_bound_here(SaveJournal journal, const std::vector<std::string_view>& contents) {
+    fuzz::enter_empty_scratch_folder();
     lay_out_files(journal, contents);
+    fuzz::write_file(std::string(runtime::kSaveJournalName), bound_text(journal));
     const auto before = folder_files();
     if (!recover_checked(before)) return;
     check_no_work_left();
@@ -154,7 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::enter_empty_scratch_folder();
     fuzz::write_file(std::string(runtime::kSaveJournalName), parts[0]);
     const runtime::FolderIdentity folder = runtime::working_folder_identity();
-    const bool bound_here = journal && journal->folder_device == folder.device && journal->folder_inode == folder.inode;
+    const bool bound_here = journal && journal->folder_device == folder.device && journal->folder_inode == folder.inode &&
+                            (journal->version != SaveJournal::kVersion || journal->folder_path == folder.path);
     if (!bound_here) {
         const auto before = folder_files();
         const bool recovered = recover_checked(before);

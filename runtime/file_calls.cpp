@@ -55,21 +55,23 @@ int attribute_names(List list, std::vector<std::string>& names) {
 
 }  // namespace
 
-int open(const char* path, int flags, mode_t mode) {
+int open(const char* path, int flags, mode_t mode) { return open_at(AT_FDCWD, path, flags, mode); }
+
+int open_at(int folder, const char* name, int flags, mode_t mode) {
     if (fail_if_injected(FileOperation::Open) != 0) return -1;
     int fd;
-    do fd = ::open(path, flags | O_CLOEXEC, mode);
+    do fd = ::openat(folder, name, flags | O_CLOEXEC, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
 
-int open_unnamed(const char* folder, mode_t mode) {
+int open_unnamed_in(int folder, mode_t mode) {
     if (fail_if_injected(FileOperation::Open) != 0) return -1;
     if (!can_name_unnamed_files()) {
         errno = EOPNOTSUPP;
         return -1;
     }
-    const int fd = ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    const int fd = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     // Kernels and file systems without unnamed files answer in several ways.
     if (fd < 0 && (errno == EISDIR || errno == EINVAL || errno == ENOTSUP)) errno = EOPNOTSUPP;
     return fd;
@@ -136,6 +138,12 @@ int fchmod(int fd, mode_t mode) {
     return ::fchmod(fd, mode);
 }
 
+int set_modification_time(int fd, const struct timespec& moment) {
+    if (fail_if_injected(FileOperation::Attributes) != 0) return -1;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, moment};
+    return ::futimens(fd, times);
+}
+
 int match_extended_attributes(const char* path, int fd) {
     std::vector<std::string> wanted, present;
     if (attribute_names([&](char* list, std::size_t size) { return ::listxattr(path, list, size); }, wanted) != 0 ||
@@ -158,24 +166,30 @@ int match_extended_attributes(const char* path, int fd) {
     return 0;
 }
 
-int rename(const char* from, const char* to) {
+int rename(const char* from, const char* to) { return rename_at(AT_FDCWD, from, AT_FDCWD, to); }
+
+int rename_at(int from_folder, const char* from, int to_folder, const char* to) {
     if (fail_if_injected(FileOperation::Rename) != 0) return -1;
-    return ::rename(from, to);
+    return ::renameat(from_folder, from, to_folder, to);
 }
 
-int link_unnamed(int fd, const char* path) {
+int link_unnamed_at(int fd, int folder, const char* name) {
     if (fail_if_injected(FileOperation::Rename) != 0) return -1;
-    return ::linkat(AT_FDCWD, descriptor_path(fd).c_str(), AT_FDCWD, path, AT_SYMLINK_FOLLOW);
+    return ::linkat(AT_FDCWD, descriptor_path(fd).c_str(), folder, name, AT_SYMLINK_FOLLOW);
 }
 
-int unlink(const char* path) {
+int unlink(const char* path) { return unlink_at(AT_FDCWD, path); }
+
+int unlink_at(int folder, const char* name) {
     if (fail_if_injected(FileOperation::Remove) != 0) return -1;
-    return ::unlink(path);
+    return ::unlinkat(folder, name, 0);
 }
 
-int make_folder(const char* path, mode_t mode) {
+int make_folder(const char* path, mode_t mode) { return make_folder_at(AT_FDCWD, path, mode); }
+
+int make_folder_at(int folder, const char* name, mode_t mode) {
     if (fail_if_injected(FileOperation::Open) != 0) return -1;
-    return ::mkdir(path, mode);
+    return ::mkdirat(folder, name, mode);
 }
 
 int close(int fd) {

@@ -4,6 +4,7 @@
 #include "file_calls.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace runtime {
@@ -42,6 +43,12 @@ std::string read_to_end(const FileDescriptor& fd) {
         if (got == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+void flush_folder(const std::string& path) {
+    FileDescriptor fd(file_calls::open(path.c_str(), O_RDONLY | O_DIRECTORY));
+    if (!fd.is_open()) raise_io_error_from_errno(errno);
+    if (file_calls::fsync_folder(fd.get()) != 0) raise_io_error_from_errno(errno);
 }
 
 std::string folder_of(const std::string& path) {

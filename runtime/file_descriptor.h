@@ -1,6 +1,6 @@
 #pragma once
 // An open file or folder that is closed on every path out of a scope, its
-// bytes read whole, and the folder part of a path.
+// bytes read whole, a folder flushed, and the folder part of a path.
 
 #include <string>
 
@@ -29,6 +29,10 @@ private:
 // Everything from the file's position to its end; a failed read raises
 // EInOutError.
 std::string read_to_end(const FileDescriptor& fd);
+
+// Makes the renames, links and removals in the folder at path last on
+// disk; a failure raises EInOutError.
+void flush_folder(const std::string& path);
 
 // "." for a bare name, "/" for a name right under the root, else the part
 // before the last "/".

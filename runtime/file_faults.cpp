@@ -60,6 +60,8 @@ const char* file_operation_name(FileOperation operation) {
 }
 
 std::string describe(const FileFault& fault) {
+    if (fault.every_kind)
+        return "every operation from the " + ordinal(fault.occurrence) + " on fails with " + errno_name(fault.error);
     const std::string what = file_operation_name(fault.operation);
     if (fault.lasting)
         return "every " + what + " from the " + ordinal(fault.occurrence) + " on fails with " + errno_name(fault.error);
@@ -79,7 +81,12 @@ int FileFaultScope::count(FileOperation operation) const { return counts_[index_
 
 int FileFaultScope::next(FileOperation operation) {
     const int n = ++counts_[index_of(operation)];
-    if (!planned_ || operation != fault_.operation) return 0;
+    const int of_all = ++all_;
+    if (planned_ && fault_.every_kind && of_all >= fault_.occurrence) {
+        fired_ = true;
+        return fault_.error;
+    }
+    if (!planned_ || fault_.every_kind || operation != fault_.operation) return 0;
     if (n == fault_.occurrence || (fault_.lasting && n > fault_.occurrence)) {
         fired_ = true;
         return fault_.error;
@@ -89,7 +96,9 @@ int FileFaultScope::next(FileOperation operation) {
 
 std::vector<FileFault> every_file_fault(const FileFaultScope& counted, std::initializer_list<int> errors) {
     std::vector<FileFault> faults;
+    int all = 0;
     for (FileOperation operation : kAllFileOperations) {
+        all += counted.count(operation);
         for (int n = 1; n <= counted.count(operation); ++n) {
             for (int error : errors) {
                 faults.push_back({operation, n, error, false});
@@ -97,6 +106,8 @@ std::vector<FileFault> every_file_fault(const FileFaultScope& counted, std::init
             }
         }
     }
+    for (int n = 1; n <= all; ++n)
+        for (int error : errors) faults.push_back({FileOperation::Open, n, error, true, true});
     return faults;
 }
 

@@ -61,9 +61,13 @@ struct FileFault {
     int occurrence = 1;    // 1: the first operation of that kind in the scope
     int error = 0;         // the errno value it fails with (ENOSPC, EIO, EMFILE ...)
     bool lasting = false;  // every later operation of that kind fails too (a full or dead disk)
+    // Every operation of any kind fails from the occurrence-th operation of
+    // the scope on (a disk that went read-only or died); operation is not used.
+    bool every_kind = false;
 };
 
-// "the 2nd write fails with ENOSPC", "every rename from the 1st on fails with EIO".
+// "the 2nd write fails with ENOSPC", "every rename from the 1st on fails with
+// EIO", "every operation from the 12th on fails with EROFS".
 std::string describe(const FileFault& fault);
 
 class FileFaultScope {
@@ -86,6 +90,7 @@ public:
 
 private:
     std::array<int, kAllFileOperations.size()> counts_{};
+    int all_ = 0;
     FileFault fault_{};
     bool planned_ = false;
     bool fired_ = false;
@@ -93,7 +98,8 @@ private:
 };
 
 // Every fault for an action that made the operations counted: each kind,
-// each occurrence from 1 to its count, each error, once and lasting.
+// each occurrence from 1 to its count, each error, once and lasting; and
+// from each operation on, every operation of every kind, with each error.
 std::vector<FileFault> every_file_fault(const FileFaultScope& counted,
                                         std::initializer_list<int> errors = {ENOSPC, EIO, EMFILE});
 

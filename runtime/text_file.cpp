@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "file_calls.h"
 #include "file_descriptor.h"
+#include "seen_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,13 +18,20 @@ constexpr char kEndOfText = '\x1A';
 
 }  // namespace
 
-TextFileReader::TextFileReader(const std::string& file_name) {
+TextFileReader::TextFileReader(const std::string& file_name, ReadKind kind) {
     naming_files(FileUse::Read, {file_name}, [&] {
         check_file_name(file_name);
         FileDescriptor fd(file_calls::open(file_name.c_str(), O_RDONLY));
-        if (!fd.is_open()) raise_io_error_from_errno(errno);
+        if (!fd.is_open()) {
+            if (errno == ENOENT && kind == ReadKind::ForTheWindow) remember_seen_file(file_name, absent_file());
+            raise_io_error_from_errno(errno);
+        }
+        // The status before the bytes: a change while they are read shows.
+        struct stat info {};
+        if (kind == ReadKind::ForTheWindow && ::fstat(fd.get(), &info) != 0) raise_io_error_from_errno(errno);
         content_ = read_to_end(fd);
         if (const int error = fd.close_checked()) raise_io_error_from_errno(error);
+        if (kind == ReadKind::ForTheWindow) remember_seen_file(file_name, seen_file(info, content_));
     });
 }
 

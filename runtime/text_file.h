@@ -18,11 +18,17 @@ namespace runtime {
 // every CR dropped, and nothing from a byte 26 on.
 std::string line_text(std::string_view raw_line);
 
+// Whether a read is remembered as what the program saw of the file
+// (seen_files.h): the reads that fill a window are, those that only look
+// (is it there, does it hold data) are not.
+enum class ReadKind { LookOnly, ForTheWindow };
+
 class TextFileReader {
 public:
     // Opens and reads the whole file; a failure raises EInOutError naming
-    // the file.
-    explicit TextFileReader(const std::string& file_name);
+    // the file. For the window, what it read is remembered, and a file that
+    // is not there is remembered as absent.
+    explicit TextFileReader(const std::string& file_name, ReadKind kind = ReadKind::LookOnly);
 
     std::string read_line() { return line_text(read_raw_line()); }
     // The bytes up to the next LF, as they are in the file (CR and byte 26

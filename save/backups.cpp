@@ -1,17 +1,16 @@
 #include "backups.h"
 
 #include "runtime/file_calls.h"
-#include "runtime/file_descriptor.h"
 #include "save_names.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <set>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -34,6 +33,39 @@ std::set<std::string>& saved_files() {
     return saved;
 }
 
+struct FoundBackup {
+    timespec age;
+    std::string name;
+};
+
+bool older(const FoundBackup& a, const FoundBackup& b) {
+    return std::tie(a.age.tv_sec, a.age.tv_nsec, a.name) < std::tie(b.age.tv_sec, b.age.tv_nsec, b.name);
+}
+
+// The file's backups in the folder, oldest first; none when the folder
+// cannot be listed.
+std::vector<FoundBackup> backups_of(int folder, const std::string& file) {
+    std::vector<FoundBackup> found;
+    const int listed = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (listed < 0) return found;
+    DIR* listing = ::fdopendir(listed);
+    if (!listing) {
+        ::close(listed);
+        return found;
+    }
+    ::rewinddir(listing);
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!is_backup_name(name) || backed_up_file_of(name) != file) continue;
+        struct stat info {};
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+        found.push_back({info.st_mtim, std::string(name)});
+    }
+    ::closedir(listing);
+    std::sort(found.begin(), found.end(), older);
+    return found;
+}
+
 }  // namespace
 
 bool saved_this_run(const std::string& name) { return saved_files().count(run_key(name)) != 0; }
@@ -48,43 +80,52 @@ std::string backup_name_at(const std::string& name, std::time_t moment) {
     return name + "." + stamp;
 }
 
-std::string backup_name_now(const std::string& name) {
-    const std::string folder(kBackupFolderName);
-    std::string candidate;
-    // The folder lock keeps other saves out while this one names its backups.
-    for (std::time_t moment = std::time(nullptr);; ++moment) {
-        candidate = backup_name_at(name, moment);
-        struct stat info {};
-        if (::lstat(path_in_folder(folder, candidate).c_str(), &info) != 0) return candidate;
-    }
-}
-
-int make_backup_folder(bool& made) {
-    made = false;
-    const std::string folder(kBackupFolderName);
-    struct stat info {};
-    if (::lstat(folder.c_str(), &info) == 0) return S_ISDIR(info.st_mode) ? 0 : EACCES;
-    if (errno != ENOENT) return errno;
-    if (file_calls::make_folder(folder.c_str(), 0777) != 0) return errno;
-    made = true;
+int BackupsFolder::open(int within, const std::string& within_path) {
+    const std::string name(kBackupFolderName);
+    path_ = path_in_folder(within_path, name);
+    folder_ = FileDescriptor(file_calls::open_at(within, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW));
+    if (!folder_.is_open()) return errno == ELOOP || errno == ENOTDIR ? EACCES : errno;
     return 0;
 }
 
-void remove_oldest_backups(const std::string& name, std::size_t keep) {
-    const std::string folder(kBackupFolderName);
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing) return;
-    std::vector<std::string> backups;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string_view found = entry->d_name;
-        if (is_backup_name(found) && backed_up_file_of(found) == name) backups.emplace_back(found);
+int BackupsFolder::make(int within, const std::string& within_path, bool& made) {
+    made = false;
+    if (file_calls::make_folder_at(within, std::string(kBackupFolderName).c_str(), 0777) != 0) return errno;
+    made = true;
+    return open(within, within_path);
+}
+
+std::string BackupsFolder::path_of(const std::string& name) const { return path_in_folder(path_, name); }
+
+std::string BackupsFolder::next_name(const std::string& file) const {
+    // The folder lock keeps other saves out while this one names its backups.
+    for (std::time_t moment = std::time(nullptr);; ++moment) {
+        const std::string candidate = backup_name_at(file, moment);
+        struct stat info {};
+        if (::fstatat(folder_.get(), candidate.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return candidate;
     }
-    ::closedir(listing);
-    if (backups.size() <= keep) return;
-    // The stamps sort as the moments they name.
-    std::sort(backups.begin(), backups.end());
-    for (std::size_t i = 0; i + keep < backups.size(); ++i)
-        ::unlink(path_in_folder(folder, backups[i]).c_str());
+}
+
+timespec BackupsFolder::next_moment(const std::string& file) const {
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::vector<FoundBackup> found = backups_of(folder_.get(), file);
+    if (found.empty() || older(found.back(), {now, ""})) return now;
+    timespec after = found.back().age;
+    if (++after.tv_nsec == 1'000'000'000) {
+        after.tv_nsec = 0;
+        ++after.tv_sec;
+    }
+    return after;
+}
+
+void BackupsFolder::remove_oldest(const std::string& file, std::size_t keep) const {
+    const std::vector<FoundBackup> found = backups_of(folder_.get(), file);
+    for (std::size_t i = 0; i + keep < found.size(); ++i) file_calls::unlink_at(folder_.get(), found[i].name.c_str());
+}
+
+void BackupsFolder::remove_if_empty(int within) const {
+    ::unlinkat(within, std::string(kBackupFolderName).c_str(), AT_REMOVEDIR);
 }
 
 }  // namespace runtime

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,7 +19,8 @@ namespace runtime {
 
 namespace {
 
-constexpr std::string_view kFirstLine = "save journal 2\n";
+constexpr std::string_view kFirstLine = "save journal 3\n";
+constexpr std::string_view kEarlierFirstLine = "save journal 2\n";
 constexpr std::string_view kLastLine = "end\n";
 // A journal of kMostJournalEntries entries with long names stays far below.
 constexpr off_t kMostJournalBytes = 64 * 1024;
@@ -75,7 +77,19 @@ private:
     std::string_view rest_;
 };
 
-std::optional<SaveJournal::Entry> parse_entry(JournalParser& parser) {
+std::optional<SaveJournal::FoundFile> parse_found_file(JournalParser& parser) {
+    const auto device = parser.number<std::uint64_t>();
+    if (!device || !parser.take(":")) return std::nullopt;
+    const auto inode = parser.number<std::uint64_t>();
+    if (!inode || !parser.take(":")) return std::nullopt;
+    const auto size = parser.number<std::uint64_t>();
+    if (!size || !parser.take(":")) return std::nullopt;
+    const auto checksum = parser.number<std::uint64_t>(16);
+    if (!checksum) return std::nullopt;
+    return SaveJournal::FoundFile{*device, *inode, *size, *checksum};
+}
+
+std::optional<SaveJournal::Entry> parse_entry(JournalParser& parser, int version) {
     SaveJournal::Entry entry;
     if (parser.take("rename ")) entry.road = SaveJournal::Road::Rename;
     else if (parser.take("in-place ")) entry.road = SaveJournal::Road::InPlace;
@@ -87,6 +101,13 @@ std::optional<SaveJournal::Entry> parse_entry(JournalParser& parser) {
     if (!size || !parser.take(" ")) return std::nullopt;
     const auto checksum = parser.number<std::uint64_t>(16);
     if (!checksum || !parser.take(" ")) return std::nullopt;
+    if (version == SaveJournal::kVersion && entry.road != SaveJournal::Road::Backup) {
+        if (!parser.take("-")) {
+            entry.found = parse_found_file(parser);
+            if (!entry.found) return std::nullopt;
+        }
+        if (!parser.take(" ")) return std::nullopt;
+    }
     auto name = parser.field();
     if (!name || !parser.take("\n")) return std::nullopt;
     const bool name_fits = entry.road == SaveJournal::Road::Backup ? is_backup_name(*name) : is_bare_file_name(*name);
@@ -97,6 +118,41 @@ std::optional<SaveJournal::Entry> parse_entry(JournalParser& parser) {
     entry.name = std::move(*name);
     return entry;
 }
+
+// Each file once, each backup once and with the file of its part; a file
+// rewritten in place was found by the save.
+bool entries_fit_together(const SaveJournal& journal) {
+    std::map<unsigned, const SaveJournal::Entry*> files;
+    std::set<std::string> names, backups;
+    for (const auto& entry : journal.entries) {
+        if (entry.road == SaveJournal::Road::Backup) continue;
+        if (!files.emplace(entry.part, &entry).second || !names.insert(entry.name).second) return false;
+        if (journal.version == SaveJournal::kVersion && entry.road == SaveJournal::Road::InPlace && !entry.found)
+            return false;
+    }
+    std::set<unsigned> backed_up;
+    for (const auto& entry : journal.entries) {
+        if (entry.road != SaveJournal::Road::Backup) continue;
+        const auto file = files.find(entry.part);
+        if (file == files.end() || backed_up_file_of(entry.name) != file->second->name) return false;
+        if (!backed_up.insert(entry.part).second || !backups.insert(entry.name).second) return false;
+    }
+    return true;
+}
+
+std::string hexadecimal(std::uint64_t number) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(number));
+    return text;
+}
+
+std::string found_file_text(const std::optional<SaveJournal::FoundFile>& found) {
+    if (!found) return "-";
+    return std::to_string(found->device) + ":" + std::to_string(found->inode) + ":" + std::to_string(found->size) + ":" +
+           hexadecimal(found->checksum);
+}
+
+std::string field_text(const std::string& bytes) { return std::to_string(bytes.size()) + ":" + bytes; }
 
 std::string read_limited(int fd) {
     std::string text;
@@ -122,33 +178,20 @@ std::string journal_path(const std::string& work_folder) {
     return path_in_folder(work_folder, std::string(kSaveJournalName));
 }
 
-void flush_folder(const std::string& folder) {
-    FileDescriptor fd(file_calls::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
-    if (!fd.is_open()) raise_io_error_from_errno(errno);
-    if (file_calls::fsync_folder(fd.get()) != 0) raise_io_error_from_errno(errno);
-}
-
 }  // namespace
-
-std::uint64_t content_checksum(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 std::string journal_text(const SaveJournal& journal) {
     std::string text(kFirstLine);
-    text += "folder " + std::to_string(journal.folder_device) + " " + std::to_string(journal.folder_inode) + "\n";
+    text += "folder " + std::to_string(journal.folder_device) + " " + std::to_string(journal.folder_inode) + " " +
+            field_text(journal.folder_path) + "\n";
     text += "save " + journal.save + "\n";
+    text += journal.backups == SaveJournal::BackupsPlace::StateFolder ? "backups state\n" : "backups folder\n";
     text += journal.state == SaveJournal::State::Committed ? "committed\n" : "prepared\n";
     for (const auto& entry : journal.entries) {
-        char checksum[17];
-        std::snprintf(checksum, sizeof checksum, "%016llx", static_cast<unsigned long long>(entry.checksum));
-        text += road_word(entry.road) + std::to_string(entry.part) + " " + std::to_string(entry.size) + " " + checksum +
-                " " + std::to_string(entry.name.size()) + ":" + entry.name + "\n";
+        text += road_word(entry.road) + std::to_string(entry.part) + " " + std::to_string(entry.size) + " " +
+                hexadecimal(entry.checksum) + " ";
+        if (entry.road != SaveJournal::Road::Backup) text += found_file_text(entry.found) + " ";
+        text += field_text(entry.name) + "\n";
     }
     text += kLastLine;
     return text;
@@ -157,35 +200,48 @@ std::string journal_text(const SaveJournal& journal) {
 std::optional<SaveJournal> parse_journal(std::string_view text) {
     JournalParser parser(text);
     SaveJournal journal;
-    if (!parser.take(kFirstLine) || !parser.take("folder ")) return std::nullopt;
+    if (parser.take(kEarlierFirstLine)) journal.version = 2;
+    else if (!parser.take(kFirstLine)) return std::nullopt;
+    if (!parser.take("folder ")) return std::nullopt;
     const auto device = parser.number<std::uint64_t>();
     if (!device || !parser.take(" ")) return std::nullopt;
     const auto inode = parser.number<std::uint64_t>();
-    if (!inode || !parser.take("\n") || !parser.take("save ")) return std::nullopt;
+    if (!inode) return std::nullopt;
+    if (journal.version == SaveJournal::kVersion) {
+        if (!parser.take(" ")) return std::nullopt;
+        auto path = parser.field();
+        if (!path || path->empty() || path->front() != '/' || path->find('\0') != std::string::npos) return std::nullopt;
+        journal.folder_path = std::move(*path);
+    }
+    if (!parser.take("\n") || !parser.take("save ")) return std::nullopt;
     auto save = parser.word_to_line_end();
     if (!save || !is_save_token(*save)) return std::nullopt;
     journal.folder_device = *device;
     journal.folder_inode = *inode;
     journal.save = std::move(*save);
+    if (journal.version == SaveJournal::kVersion) {
+        if (parser.take("backups state\n")) journal.backups = SaveJournal::BackupsPlace::StateFolder;
+        else if (!parser.take("backups folder\n")) return std::nullopt;
+    }
     if (parser.take("committed\n")) journal.state = SaveJournal::State::Committed;
     else if (parser.take("prepared\n")) journal.state = SaveJournal::State::Prepared;
     else return std::nullopt;
-    std::set<std::pair<SaveJournal::Road, unsigned>> parts;
     while (!parser.take(kLastLine)) {
         if (journal.entries.size() == kMostJournalEntries) return std::nullopt;
-        auto entry = parse_entry(parser);
-        if (!entry || !parts.emplace(entry->road, entry->part).second) return std::nullopt;
+        auto entry = parse_entry(parser, journal.version);
+        if (!entry) return std::nullopt;
         journal.entries.push_back(std::move(*entry));
     }
-    if (!parser.at_end() || journal.entries.empty()) return std::nullopt;
+    if (!parser.at_end() || journal.entries.empty() || !entries_fit_together(journal)) return std::nullopt;
     return journal;
 }
 
-bool write_journal(const SaveJournal& journal, const std::string& work_folder, bool may_be_refused) {
+JournalWrite write_journal(const SaveJournal& journal, const std::string& work_folder, bool& placed) {
+    placed = false;
     const std::string next = path_in_folder(work_folder, save_work_name(journal.save, "journal"));
     FileDescriptor fd(file_calls::open(next.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600));
     if (!fd.is_open()) {
-        if (may_be_refused && (errno == EACCES || errno == EPERM)) return false;
+        if (errno == EACCES || errno == EPERM) return JournalWrite::Refused;
         raise_io_error_from_errno(errno);
     }
     int error = file_calls::write_all_at(fd.get(), journal_text(journal), 0);
@@ -193,11 +249,12 @@ bool write_journal(const SaveJournal& journal, const std::string& work_folder, b
     if (const int close_error = fd.close_checked(); !error) error = close_error;
     if (!error && file_calls::rename(next.c_str(), journal_path(work_folder).c_str()) != 0) error = errno;
     if (error) {
-        ::unlink(next.c_str());
+        file_calls::unlink(next.c_str());
         raise_io_error_from_errno(error);
     }
+    placed = true;
     flush_folder(work_folder);
-    return true;
+    return JournalWrite::Written;
 }
 
 std::optional<SaveJournal> read_journal(const std::string& work_folder) {

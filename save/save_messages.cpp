@@ -1,6 +1,7 @@
 #include "save_messages.h"
 
 #include "runtime/code_page.h"
+#include "runtime/exceptions.h"
 
 namespace runtime {
 
@@ -71,6 +72,21 @@ std::string unfinished_recovery_message(const std::string& failure, const std::v
     return text;
 }
 
+std::string unchecked_recovery_message(const std::string& failure, const std::string& path) {
+    return failure + "\nНе удалось проверить «" + ansi_to_utf8(path) +
+           "», где может ждать прерванное сохранение: ничего не завершено и не удалено. Ни один файл не изменён. Пока "
+           "это так, файлы не загружаются и не сохраняются; программа попробует снова при следующем запуске, загрузке "
+           "или сохранении.";
+}
+
+std::string lost_backups_message(const std::vector<std::string>& backups) {
+    const bool one = backups.size() == 1;
+    return io_error_message(2) + "\nПрерванное сохранение завершено, но " +
+           (one ? "его резервной копии " : "его резервных копий ") + quoted_file_list(backups) +
+           " нет: папку резервных копий удалили или заменили, и прежнее содержимое " + (one ? "этого файла" : "этих файлов") +
+           " не сохранилось. Файлы сохранены полностью, работу можно продолжать.";
+}
+
 std::string abandon_failed_message(const std::string& failure) {
     return failure + "\nНи один файл пока не заменён, но журнал сохранения удалить не удалось: новое содержимое ждёт "
                      "рядом с файлами, и программа завершит сохранение при следующем запуске или загрузке.";
@@ -78,6 +94,14 @@ std::string abandon_failed_message(const std::string& failure) {
 
 std::string folder_busy_message(const std::string& failure) {
     return failure + "\nДругая программа сейчас сохраняет файлы в этой папке. Повторите через несколько секунд.";
+}
+
+std::string untrusted_state_folder_message(const std::string& path) {
+    return "Папка «" + path +
+           "», где программы хранят служебные файлы сохранений, не ваша: её владелец — другой пользователь, в неё "
+           "может писать кто-то ещё, или это ссылка. Программа ничего по ней не делала. Пока это так, файлы не "
+           "загружаются и не сохраняются: удалите эту папку или сделайте её своей и закрытой для других (chmod 700), "
+           "и работа продолжится.";
 }
 
 std::string foreign_journal_message(const std::string& path) {
@@ -92,9 +116,10 @@ std::string unreadable_journal_message(const std::string& failure, const std::st
            "снова при следующем запуске, загрузке или сохранении.";
 }
 
-std::string backup_failed_message(const std::string& failure, const std::string& name) {
-    return failure + "\nСохранение отменено: перед первым сохранением файл «" + ansi_to_utf8(name) +
-           "» копируется в папку «.backup» рядом с ним, а эту копию записать не удалось. Ни один файл не изменён.";
+std::string backup_failed_message(const std::string& failure, const std::string& name, const std::string& folder) {
+    const std::string where = folder == ".backup" ? "в папку «.backup» рядом с ним" : "в папку «" + folder + "»";
+    return failure + "\nСохранение отменено: перед первым сохранением файл «" + ansi_to_utf8(name) + "» копируется " +
+           where + ", а эту копию записать не удалось. Ни один файл не изменён.";
 }
 
 std::string no_room_for_journal_message(const std::string& failure, const std::vector<std::string>& names,

@@ -52,6 +52,18 @@ std::string abandon_failed_message(const std::string& failure);
 // Another program's save holds the folder.
 std::string folder_busy_message(const std::string& failure);
 
+// The recovery could not look at what it needs (path: the state folder,
+// the backups folder or a journal) and did nothing.
+std::string unchecked_recovery_message(const std::string& failure, const std::string& path);
+
+// The recovery completed an interrupted save, but the backups it was to
+// keep (their paths) are not there: their folder was removed or replaced.
+std::string lost_backups_message(const std::vector<std::string>& backups);
+
+// A state folder (or the suite's folder above it) that another user owns,
+// that others may write, or that is a link: nothing in it is trusted.
+std::string untrusted_state_folder_message(const std::string& path);
+
 // A journal found at path (".save-in-progress", or one in the state folder)
 // that no interrupted save of this folder wrote: nothing was done by it.
 std::string foreign_journal_message(const std::string& path);
@@ -59,8 +71,9 @@ std::string foreign_journal_message(const std::string& path);
 std::string unreadable_journal_message(const std::string& failure, const std::string& path);
 
 // The first save of this run could not keep the file as it was in the
-// backups folder: no file was changed.
-std::string backup_failed_message(const std::string& failure, const std::string& name);
+// backups folder (its path): no file was changed.
+std::string backup_failed_message(const std::string& failure, const std::string& name,
+                                  const std::string& folder = ".backup");
 
 // Neither the working folder nor the state folder (state_folder: its path,
 // empty when there is none) takes the journal and the copies that a save of

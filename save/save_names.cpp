@@ -44,6 +44,16 @@ std::string save_work_name(const std::string& token, const std::string& part) {
     return std::string(kSaveWorkPrefix) + token + "." + part;
 }
 
+std::string part_work_name(const std::string& token, unsigned part, WorkKind kind) {
+    const std::string number = std::to_string(part);
+    switch (kind) {
+    case WorkKind::NewContent: return save_work_name(token, number);
+    case WorkKind::InPlaceCopy: return save_work_name(token, number + ".copy");
+    case WorkKind::Backup: return save_work_name(token, number + ".backup");
+    }
+    return {};
+}
+
 bool is_save_work_name(std::string_view name) {
     return (name.starts_with(kSaveWorkPrefix) && name.size() > kSaveWorkPrefix.size()) ||
            is_earlier_builds_work_name(name);

@@ -14,7 +14,8 @@
 // six letters or digits, and a killed save left it for good; those count as
 // work too.
 //
-// Backups are kept in ".backup" as "<file>.YYYYMMDD-HHMMSS".
+// Backups are kept in ".backup" (of the content folder or of its state
+// folder) as "<file>.YYYYMMDD-HHMMSS".
 
 #include <string>
 #include <string_view>
@@ -32,6 +33,14 @@ bool is_save_token(std::string_view text);
 
 // The name of a piece of a save's work: prefix + token + "." + part.
 std::string save_work_name(const std::string& token, const std::string& part);
+
+// What a work file of a save's n-th file holds.
+enum class WorkKind {
+    NewContent,   // ".<n>": beside the file, renamed over it
+    InPlaceCopy,  // ".<n>.copy": beside the journal, for an in-place rewrite
+    Backup,       // ".<n>.backup": in the backups folder, the file as it was
+};
+std::string part_work_name(const std::string& token, unsigned part, WorkKind kind);
 
 // Whether a name in a folder is a piece of some save's work (the journal
 // itself excluded), this build's or an earlier one's.

@@ -2,10 +2,13 @@
 
 #include "runtime/exceptions.h"
 #include "runtime/file_calls.h"
+#include "runtime/file_descriptor.h"
+#include "save_messages.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace runtime {
 
@@ -21,12 +24,6 @@ std::string absolute_variable(const char* name) {
 
 }  // namespace
 
-FolderIdentity working_folder_identity() {
-    struct stat info {};
-    if (::stat(".", &info) != 0) raise_io_error_from_errno(errno);
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
-}
-
 std::string state_folder_of(const FolderIdentity& folder) {
     std::string base = absolute_variable("XDG_STATE_HOME");
     if (base.empty()) {
@@ -37,9 +34,30 @@ std::string state_folder_of(const FolderIdentity& folder) {
     return base + "/" + kSuiteName + "/" + std::to_string(folder.device) + "-" + std::to_string(folder.inode);
 }
 
-bool state_folder_exists(const std::string& path) {
+namespace {
+
+bool only_this_user_may_change(const struct stat& info) {
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+StateFolderLook untrusted(const std::string& folder) { return {StateFolderLook::Is::Untrusted, folder, 0}; }
+StateFolderLook unknown(int error) { return {StateFolderLook::Is::Unknown, {}, error}; }
+
+}  // namespace
+
+StateFolderLook look_at_state_folder(const std::string& path) {
+    if (path.empty()) return {};
     struct stat info {};
-    return !path.empty() && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    const std::string suite = folder_of(path);
+    if (::lstat(suite.c_str(), &info) != 0) {
+        // A suite folder this user cannot reach holds no save of this user's.
+        if (errno == ENOENT || errno == EACCES || errno == ENOTDIR) return {};
+        return unknown(errno);
+    }
+    if (!only_this_user_may_change(info)) return untrusted(suite);
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT ? StateFolderLook{} : unknown(errno);
+    if (!only_this_user_may_change(info)) return untrusted(path);
+    return {StateFolderLook::Is::Trusted, path, 0};
 }
 
 int make_state_folder(const std::string& path) {
@@ -49,7 +67,18 @@ int make_state_folder(const std::string& path) {
         if (file_calls::make_folder(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
         if (slash == std::string::npos) break;
     }
-    return state_folder_exists(path) ? 0 : ENOTDIR;
+    const StateFolderLook look = look_at_state_folder(path);
+    switch (look.is) {
+    case StateFolderLook::Is::Trusted: return 0;
+    case StateFolderLook::Is::Untrusted: refuse_untrusted_state_folder(look);
+    case StateFolderLook::Is::Unknown: return look.error;
+    case StateFolderLook::Is::Absent: break;
+    }
+    return EACCES;
+}
+
+void refuse_untrusted_state_folder(const StateFolderLook& look) {
+    throw ERefused(untrusted_state_folder_message(look.folder));
 }
 
 }  // namespace runtime

@@ -47,7 +47,7 @@ bool is_skipped_line(std::string_view line, int row) {
 void read_record_file(const std::string& file_name, int capacity,
                       const std::function<void(std::int32_t count)>& on_count,
                       const std::function<void(int row, std::string_view line)>& store_row) {
-    runtime::TextFileReader file(file_name);
+    runtime::TextFileReader file(file_name, runtime::ReadKind::ForTheWindow);
     const std::int32_t count = count_of(file_name, file.read_line());
     if (count < 0 || count > capacity) refuse_count(file_name, count, capacity);
     on_count(count);
@@ -91,7 +91,7 @@ void write_table(const std::string& file_name, const TRecordTable& table, int fi
 }
 
 void read_names(const std::string& file_name, TNameList& names, int n) {
-    runtime::TextFileReader file(file_name);
+    runtime::TextFileReader file(file_name, runtime::ReadKind::ForTheWindow);
     const int last = std::min(n, names.capacity());
     for (int i = 1; i <= last; ++i) names.set_name(i, file.read_line());
 }

@@ -17,6 +17,10 @@ namespace table_files {
 // (from 1) is "!"; a shorter line is never skipped.
 bool is_skipped_line(std::string_view line, int row);
 
+// The readers fill a window: each remembers what it read of its file, or
+// that the file is not there (runtime/seen_files.h), for the saves that
+// follow.
+
 // Reads the count line and the row lines of a record-table file, handing
 // each row line that is not skipped to store_row(row, line). The line of row
 // r is skipped when its character at position r is "!". A count below 0 or

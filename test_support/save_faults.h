@@ -7,7 +7,11 @@
 // never a mix, never a piece of the save's work, never a backup without
 // the save it belongs to. A save that reports
 // nothing must have written the new files; one that gives the platform's
-// plain message ("I/O error 112") must have changed no file.
+// plain message ("I/O error 112") must have changed no file. Every failure
+// message must say what became of the files, and the folder after the
+// recovery must bear it out: no file changed ("Ни один файл не изменён"),
+// or the new files (the save "завершит сохранение" at the next start, or
+// the files are "заменены новыми" already).
 //
 //     TEST(Items, EveryFailureKeepsOldOrNew) {
 //         const auto figures = test_support::check_save_under_every_fault(
@@ -30,7 +34,9 @@ namespace test_support {
 // Every entry of the working folder, hidden ones included, with its bytes;
 // a folder shows as "<folder>", a symbolic link as "-> " and where it leads.
 // The backups folder's files are listed too, as ".backup/<file>.YYYYMMDD-HHMMSS"
-// whatever their moment, so that a backup counts as part of the save's outcome.
+// whatever their moment, so that a backup counts as part of the save's outcome;
+// an empty backups folder is not listed. So are those of the backups folder
+// in the state folder, as "<state folder>/.backup/<file>.YYYYMMDD-HHMMSS".
 using FolderContents = std::map<std::string, std::string>;
 FolderContents folder_contents();
 

@@ -38,6 +38,10 @@ TEST(DecorEditorBackups, TheFirstSaveOfAMapBacksUpBothFilesOnceAndAFailedSaveNon
     EXPECT_EQ(ui::testing::first_line(messages.take_errors()), "I/O error 1117");
     EXPECT_TRUE(backups_in_folder().empty());
 
+    // Both layers change (as a click on the map would change them): a file
+    // whose bytes stay the same is not backed up.
+    form.ground.at(1, 1) = 2;
+    form.decorations.at(1, 1) = 3;
     ui::testing::click(form.Button3);
     EXPECT_EQ(messages.take_errors(), "");
     const auto backups = backups_in_folder();
@@ -47,8 +51,10 @@ TEST(DecorEditorBackups, TheFirstSaveOfAMapBacksUpBothFilesOnceAndAFailedSaveNon
     EXPECT_TRUE(std::next(backups.begin())->first.starts_with("map01.prf.20"));
     EXPECT_EQ(std::next(backups.begin())->second, ground);
 
+    form.ground.at(1, 1) = 0;
     ui::testing::click(form.Button3);
     EXPECT_EQ(messages.take_errors(), "");
+    EXPECT_NE(read_file("map01.prf"), ground);
     EXPECT_EQ(backups_in_folder(), backups);
     EXPECT_EQ(test_support::list_folder(), "dec_map01.prf decor_block.bmp map01.prf");
 }

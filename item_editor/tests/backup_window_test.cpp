@@ -64,6 +64,8 @@ TEST_F(ItemBackups, TheFirstSaveOfARunBacksUpEachFileOnceAndAFailedSaveNone) {
     EXPECT_TRUE(backups_in_folder().empty());
     EXPECT_FALSE(std::filesystem::exists(".backup")) << "the failed save left the folder it made";
 
+    // Both files change: a file whose bytes stay the same is not backed up.
+    user::replace_text(form.name_form, QStringLiteral("Щит"));
     save_with_level("8");
     EXPECT_EQ(messages.take_errors(), "");
     auto backups = backups_in_folder();

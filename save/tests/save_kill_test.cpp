@@ -1,19 +1,24 @@
-// A child process saves its files in a loop and is killed at random
-// moments. After each kill the recovery runs as at the next start, and the
-// folders must hold one whole save: every file of the same generation, byte
-// for byte, the backups of the children's first saves each a whole earlier
-// generation (at most 20 of a file), and no piece of any save's work.
+// A child process loads its files and saves them in a loop and is killed at
+// random moments. After each kill the recovery runs as at the next start,
+// and the folders must hold one whole save: every file of the same
+// generation, byte for byte, the backups of the children's first saves
+// each a whole earlier generation (at most 20 of a file), and no piece of
+// any save's work. In every fifth round another program saves while the
+// child saves; its version must be what the folders hold at the end, since
+// the child never asked to replace it.
 //
 // The folders: a writable one with three files (one plain, one with a
 // second name that keeps it on the in-place road, one through a link into
 // another folder); and, saved by an ordinary user, a folder that takes no
 // new files with one, two and three files, whose journal and copies go to
-// the user's state folder.
+// the user's state folder, and with two files and no ".backup", whose
+// backups go there too.
 //
 // SAVE_KILL_SECONDS sets how long each runs (2 by default); the figures
 // are printed.
 
 #include "runtime/exceptions.h"
+#include "runtime/text_file.h"
 #include "save/backups.h"
 #include "save/save_names.h"
 #include "save/save_transaction.h"
@@ -49,6 +54,10 @@ struct SharedCounters {
     std::atomic<long> finished{0};            // the last generation whose save returned
     std::atomic<long> saves_started{0};
     std::atomic<long> saves_finished{0};
+    std::atomic<long> refused{0};  // saves refused over another program's change
+    // Another program waits for the folder: the child pauses between saves
+    // to give it its turn, as a user between two saves would.
+    std::atomic<bool> another_waits{false};
 };
 
 struct KillCase {
@@ -56,6 +65,7 @@ struct KillCase {
     std::vector<std::string> files;
     bool folder_takes_no_new_files;  // 0555, saved by nobody
     const char* listing;             // of the working folder, backups excepted
+    bool no_backups_folder = false;  // where the folder takes no new files: the backups go to the state folder
 };
 
 // Shown in the test's name as the files it saves.
@@ -93,7 +103,7 @@ protected:
             if (name != "c.prf") write_file(name, content(name, 0));
         if (has("b.prf")) ::link("b.prf", "b twin.prf");
         if (!GetParam().folder_takes_no_new_files) return;
-        fs::create_directory(".backup");
+        if (!GetParam().no_backups_folder) fs::create_directory(".backup");
         for (const char* owned : {".backup", "a.prf", "b.prf", "sub", "sub/c.prf"})
             if (fs::exists(owned)) runtime_tests::give_to_nobody(owned);
         ::chmod(".", 0555);
@@ -105,8 +115,11 @@ protected:
         if (!runtime_tests::become_nobody()) ::_exit(125);
     }
 
+    // The program loads its files, then saves them again and again; a save
+    // refused over another program's change leaves it waiting to be killed.
     [[noreturn]] void save_until_killed(SharedCounters& shared) const {
         as_this_user();
+        for (const std::string& name : GetParam().files) runtime::TextFileReader(name, runtime::ReadKind::ForTheWindow);
         for (long generation = shared.generation_on_disk + 1;; ++generation) {
             shared.started = generation;
             ++shared.saves_started;
@@ -114,13 +127,33 @@ protected:
                 runtime::TSaveTransaction save;
                 for (const std::string& name : GetParam().files) save.add_file(name, content(name, generation));
                 save.commit();
+            } catch (const runtime::ERefused& e) {
+                if (std::string(e.what()).find("изменён другой программой") == std::string::npos) ::_exit(3);
+                ++shared.refused;
+                for (;;) ::pause();
             } catch (const runtime::Exception& e) {
                 std::cerr << e.what() << "\n";
                 ::_exit(3);
             }
             shared.finished = generation;
             ++shared.saves_finished;
+            if (shared.another_waits) ::usleep(2000);
         }
+    }
+
+    // Another program, as the same user, saves that generation.
+    void another_program_saves(long generation) const {
+        const auto outcome = runtime_tests::run_in_child(
+            [&] {
+                if (GetParam().folder_takes_no_new_files) state_home_.use();
+                runtime::TSaveTransaction save;
+                for (const std::string& name : GetParam().files) save.add_file(name, content(name, generation));
+                runtime_tests::child_say(runtime_tests::failure_of([&] { save.commit(); }));
+                return 0;
+            },
+            GetParam().folder_takes_no_new_files);
+        ASSERT_EQ(outcome.exit_code, 0);
+        ASSERT_EQ(outcome.said, "");
     }
 
     // The next start, as the same user; its failure message, if any.
@@ -153,6 +186,16 @@ protected:
         return found;
     }
 
+    // The backups folders: the content folder's and the state folder's.
+    std::vector<fs::path> backups_folders() const {
+        std::vector<fs::path> folders;
+        if (fs::exists(".backup")) folders.emplace_back(".backup");
+        if (fs::exists(state_home_.path() + "/rpg-content-tools"))
+            for (const auto& entry : fs::recursive_directory_iterator(state_home_.path() + "/rpg-content-tools"))
+                if (entry.is_directory() && entry.path().filename() == ".backup") folders.push_back(entry.path());
+        return folders;
+    }
+
     // The generation the folders hold, or -1 when they hold anything but one
     // whole save and whole backups of earlier ones.
     long generation_on_disk(std::string& trouble) const {
@@ -165,8 +208,8 @@ protected:
         if (fs::exists("b twin.prf") && read_file("b twin.prf") != read_file("b.prf")) trouble += " the second name of b.prf differs";
         if (const long left = work_left()) trouble += " " + std::to_string(left) + " pieces of work left";
         std::map<std::string, std::size_t> backups;
-        if (fs::exists(".backup"))
-            for (const auto& entry : fs::directory_iterator(".backup")) {
+        for (const fs::path& folder : backups_folders())
+            for (const auto& entry : fs::directory_iterator(folder)) {
                 const std::string name = entry.path().filename().string();
                 const std::string file(runtime::backed_up_file_of(name));
                 ++backups[file];
@@ -195,13 +238,24 @@ TEST_P(SaveKills, AKilledSaveIsCompletedOrUndoneAtTheNextStart) {
     ASSERT_NE(memory, MAP_FAILED);
     auto& shared = *new (memory) SharedCounters;
 
-    long kills = 0, completed = 0, undone = 0, between = 0, left_for_recovery = 0, mixed = 0;
+    long kills = 0, completed = 0, undone = 0, between = 0, left_for_recovery = 0, mixed = 0, others = 0;
     const auto until = std::chrono::steady_clock::now() + run_for;
     while (std::chrono::steady_clock::now() < until) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) save_until_killed(shared);
         ::usleep(static_cast<useconds_t>(delay_us(random)));
+        // In every fifth round another program saves while the child saves:
+        // its version must stay, for the child never asked.
+        std::optional<long> others_generation;
+        if (kills % 5 == 4) {
+            others_generation = shared.started + 1000;
+            shared.another_waits = true;
+            another_program_saves(*others_generation);
+            shared.another_waits = false;
+            ::usleep(static_cast<useconds_t>(delay_us(random)));
+            ++others;
+        }
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -216,7 +270,10 @@ TEST_P(SaveKills, AKilledSaveIsCompletedOrUndoneAtTheNextStart) {
         if (!trouble.empty()) ++mixed;
         ASSERT_TRUE(trouble.empty()) << trouble << " (after kill " << kills << ", seed " << seed << ")";
         const long started = shared.started, finished = shared.finished;
-        if (started == finished) ++between;
+        if (others_generation) {
+            ASSERT_EQ(generation, *others_generation)
+                << "the other program's save was replaced unasked (after kill " << kills << ", seed " << seed << ")";
+        } else if (started == finished) ++between;
         else if (generation == started) ++completed;
         else if (generation == finished) ++undone;
         else FAIL() << "generation " << generation << " on disk, the child started " << started << " and finished "
@@ -229,7 +286,9 @@ TEST_P(SaveKills, AKilledSaveIsCompletedOrUndoneAtTheNextStart) {
               << " saves started (" << shared.saves_finished << " finished); after the kill " << completed
               << " saves were completed by the recovery, " << undone << " undone, " << between
               << " kills fell between saves; " << left_for_recovery
-              << " journals and pieces of work were left for the recovery; after it " << mixed
+              << " journals and pieces of work were left for the recovery; " << others
+              << " times another program saved meanwhile, and its version stayed (" << shared.refused
+              << " saves refused over it); after the recovery " << mixed
               << " folders held a mix, a torn file, a stray backup or a leftover (seed " << seed << ")\n";
     EXPECT_GT(kills, 0);
     ::munmap(memory, sizeof(SharedCounters));
@@ -241,7 +300,9 @@ INSTANTIATE_TEST_SUITE_P(
                     KillCase{"FolderWithoutNewFilesOneFile", {"a.prf"}, true, "a.prf"},
                     KillCase{"FolderWithoutNewFilesTwoFiles", {"a.prf", "b.prf"}, true, "a.prf b twin.prf b.prf"},
                     KillCase{"FolderWithoutNewFilesThreeFiles", {"a.prf", "b.prf", "c.prf"}, true,
-                             "a.prf b twin.prf b.prf c.prf sub"}),
+                             "a.prf b twin.prf b.prf c.prf sub"},
+                    KillCase{"FolderWithoutNewFilesBackupsInTheStateFolder", {"a.prf", "b.prf"}, true,
+                             "a.prf b twin.prf b.prf", true}),
     [](const testing::TestParamInfo<KillCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

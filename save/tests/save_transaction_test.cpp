@@ -371,6 +371,13 @@ TEST(SaveTransaction, EveryFailureInAFolderThatTakesNoNewFilesLeavesTheOldFilesO
              no_new_files();
          },
          [] { save({{"a.prf", "new a, longer\r\n"}, {"b.prf", "b\r\n"}}); }},
+        {"two files, backed up in the state folder",
+         [&] {
+             write_file("a.prf", "old a\r\n");
+             write_file("b.prf", "old b, long\r\n");
+             ::chmod(".", 0555);
+         },
+         [] { save({{"a.prf", "new a, longer\r\n"}, {"b.prf", "b\r\n"}}); }},
         {"three files, one through a link to another folder",
          [&] {
              write_file("a.prf", "old a\r\n");
