@@ -67,6 +67,7 @@ void reference_json(std::ostream& out, const TListedReference& reference, Langua
     if (reference.cleared.empty()) return;
     json_array(object.member("cleared"), reference.cleared, [&](const TListedField& field) {
         TJsonObject set(out);
+        set.member("field") << field.position;
         set.member("label") << json_string(language == Language::English ? field.label.en : field.label.ru);
         set.member("from") << field.from;
         set.member("to") << field.to;

@@ -22,7 +22,7 @@ std::vector<TListedReference> listed(const TContentFiles& files, const std::vect
 
 std::vector<TListedField> listed(const std::vector<TClearedField>& cleared) {
     std::vector<TListedField> fields;
-    for (const TClearedField& each : cleared) fields.push_back({each.field->label, each.from, each.to});
+    for (const TClearedField& each : cleared) fields.push_back({each.field->position, each.field->label, each.from, each.to});
     return fields;
 }
 

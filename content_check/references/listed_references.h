@@ -14,6 +14,7 @@ namespace content_check::references {
 
 // A field that a clear set, as listed.
 struct TListedField {
+    int position = 0;
     content::fields::TLabel label;
     std::int32_t from = 0;
     std::int32_t to = 0;
