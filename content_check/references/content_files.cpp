@@ -195,15 +195,24 @@ TContentFiles::TContentFiles(const std::set<FileKind>& kinds, const std::optiona
     }
 }
 
-TContentFile* TContentFiles::find(FileKind kind, const std::string& map_number) {
-    const auto found = std::find_if(files_.begin(), files_.end(), [&](const TContentFile& file) {
+namespace {
+
+template <typename Files>
+auto find_in(Files& files, FileKind kind, const std::string& map_number) -> decltype(&files.front()) {
+    const auto found = std::find_if(files.begin(), files.end(), [&](const TContentFile& file) {
         return file.kind->kind == kind && file.map_number == map_number;
     });
-    return found == files_.end() ? nullptr : &*found;
+    return found == files.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+TContentFile* TContentFiles::find(FileKind kind, const std::string& map_number) {
+    return find_in(files_, kind, map_number);
 }
 
 const TContentFile* TContentFiles::find(FileKind kind, const std::string& map_number) const {
-    return const_cast<TContentFiles*>(this)->find(kind, map_number);
+    return find_in(files_, kind, map_number);
 }
 
 }  // namespace content_check::references

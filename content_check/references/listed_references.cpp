@@ -39,7 +39,13 @@ TReferenceList list_references(Target target, std::int32_t number, FileKind laye
     TContentFiles files(kinds);
     TReferenceList list;
     list.target = target_title(files, target, number, layer);
-    list.references = listed(files, find_references(files, search, [&](std::int32_t value) { return value == number; }));
+    std::vector<TFoundReference> found =
+        find_references(files, search, [&](std::int32_t value) { return value == number; });
+    // The value that names nothing (a loot pair's item 0) is no reference.
+    std::erase_if(found, [](const TFoundReference& each) {
+        return each.reference && each.reference->none && each.value() == *each.reference->none;
+    });
+    list.references = listed(files, found);
     for (const TContentFile* file : unreadable_files(files, search))
         list.unread.insert(list.unread.end(), file->findings.begin(), file->findings.end());
     return list;

@@ -6,7 +6,6 @@ namespace content_check::references {
 
 using content::fields::FileKind;
 using content::fields::Shape;
-using content::fields::TField;
 using content::fields::Target;
 
 std::vector<TSearchField> fields_naming(Target target) {

@@ -46,6 +46,12 @@ TEST_F(ReferenceCommands, InsertTellsEveryFileItChangedAndWhatMoved) {
                           "quest_attr.prf: references moved: 5\n"
                           "content_check: files changed: 4\n");
     EXPECT_EQ(run_program("refs item 5").out.substr(0, 18), "loot_file.prf:2:4:") << "item 2 is item 5 now";
+    // A new item is what "+" makes in a fresh row, and has no name yet.
+    const auto items = content_check::testing::file_lines("items_file.prf");
+    EXPECT_EQ(items[0], "8");
+    EXPECT_EQ(items[2], "1,1,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,");
+    EXPECT_EQ(content_check::testing::file_lines("items_name_file.prf")[1], "");
+    EXPECT_EQ(run_program("refs item 0").out, "content_check: предмет 0: ссылок: 0\n") << "0 names no item";
     // The first save of a run keeps each file as it was, in ".backup".
     std::string backed_up;
     for (const auto& [name, bytes] : test_support::backups_in_folder()) backed_up += name.substr(0, name.find(".prf.") + 4) + " ";
