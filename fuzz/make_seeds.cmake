@@ -77,5 +77,7 @@ seed(save_journal committed_nothing_kept "text:${head}committed\nrename 1 0 0000
 # The content checker reads its own packing of files (content_check_fuzz.cpp)
 # and starts from nothing.
 file(MAKE_DIRECTORY ${SEEDS}/content_check)
+# So do the reference commands (references_fuzz.cpp).
+file(MAKE_DIRECTORY ${SEEDS}/references)
 
 file(WRITE ${SEEDS}/made "")
