@@ -65,11 +65,17 @@ void read_records(TContentFile& file) {
 }
 
 void read_layer(TContentFile& file) {
+    try {
+        // A number that would lead out of the folder opens no file.
+        content::check_map_number(file.map_number);
+    } catch (const runtime::Exception& failure) {
+        note_unreadable(file, failure);
+        return;
+    }
     TReport report;
     check_map_layer(report, file.name, static_cast<std::size_t>(file.kind->code_width));
     file.findings = report.diagnostics();
     try {
-        content::check_map_number(file.map_number);
         if (file.kind->kind == FileKind::Ground) content::read_ground_map(file.map_number, file.grid);
         else content::read_decor_map(file.map_number, file.grid);
         file.readable = true;

@@ -3,7 +3,9 @@
 #include "content/file_names.h"
 #include "content_check/field_checks.h"
 #include "content_check/tile_sheet_size.h"
+#include "content/map_grid.h"
 #include "plan_steps.h"
+#include "runtime/exceptions.h"
 #include "runtime/text_file.h"
 
 #include <algorithm>
@@ -71,6 +73,15 @@ TFolderEdit plan_replace_code(FileKind layer, std::int32_t from, std::int32_t to
                                                 num(cell.range.high)});
     }
     if (auto stop = stop_at_code(cell, to)) return *stop;
+    if (map_number) {
+        try {
+            content::check_map_number(*map_number);
+        } catch (const runtime::ERefused& refused) {
+            return stopped(Verdict::CannotRun, {refused.what(), "the map number " + quoted(*map_number) +
+                                                                    " holds \"/\", \"\\\" or a NUL byte: no program "
+                                                                    "opens such a file"});
+        }
+    }
     TContentFiles files({layer}, map_number);
     if (map_number && !files.find(layer, *map_number)) {
         const std::string file = visible_text(kind.file_name_for(*map_number));

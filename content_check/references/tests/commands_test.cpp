@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -111,6 +112,17 @@ TEST_F(ReferenceCommands, ReplaceTileTellsEveryMapAndRefusesATileTheSheetLacks) 
     EXPECT_EQ(run_program("replace-tile 6 5 --map 2 --lang en").out,
               "dec_map02.prf: cells replaced: 6\ncontent_check: files changed: 1\n");
     EXPECT_EQ(run_program("replace-tile 6 7 --map 3").status, 2) << "no map 3";
+    // A map number that would lead out of the folder opens no file there.
+    std::filesystem::create_directories("dec_map0");
+    std::filesystem::create_directories("elsewhere");
+    test_support::write_file("elsewhere/x.prf", test_support::read_file("dec_map01.prf"));
+    const ProgramRun outside = run_program("replace-tile 6 7 --map /../elsewhere/x --lang en 2>&1");
+    EXPECT_EQ(outside.status, 2);
+    EXPECT_EQ(outside.out, "content_check: the map number \"/../elsewhere/x\" holds \"/\", \"\\\" or a NUL byte: no "
+                           "program opens such a file\n");
+    EXPECT_EQ(test_support::read_file("elsewhere/x.prf"), test_support::read_file("dec_map01.prf"));
+    std::filesystem::remove_all("elsewhere");
+    std::filesystem::remove_all("dec_map0");
 
     test_support::write_file("decor_block.bmp", content_check::testing::bitmap_header(150, 15));
     const auto before = folder_contents();
