@@ -84,5 +84,7 @@ seed(save_journal one_file_twice
 # The content checker reads its own packing of files (content_check_fuzz.cpp)
 # and starts from nothing.
 file(MAKE_DIRECTORY ${SEEDS}/content_check)
+# So do the reference commands (references_fuzz.cpp).
+file(MAKE_DIRECTORY ${SEEDS}/references)
 
 file(WRITE ${SEEDS}/made "")

@@ -1,0 +1,31 @@
+#pragma once
+// What the reference commands' rows share (refs, insert, delete and
+// replace-tile): the words of their command lines, and the road of an edit
+// from its plan to the folder.
+
+#include "content_check/command_line.h"
+#include "edit_output.h"
+#include "folder_edits.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace content_check::references {
+
+TSpeech speech_of(const TInvocation& invocation);
+
+// A KIND word's target, a number, a --layer value (decorations when none
+// is given); nothing, with the problem for the usage message, when the word
+// is none.
+std::optional<content::fields::Target> target_word(const std::string& word, TText& problem);
+std::optional<std::int32_t> number_word(const std::string& word, TText& problem);
+std::optional<content::fields::FileKind> layer_word(const std::optional<std::string>& word, TText& problem);
+
+// Plans the edit and, unless --dry-run was given, writes it as one save,
+// after completing a save that a failure or a kill cut short, as every
+// program's load does; then prints it. Returns the exit status.
+int run_edit(const TInvocation& invocation, const std::function<TFolderEdit()>& plan);
+
+}  // namespace content_check::references
