@@ -8,12 +8,18 @@ namespace content_check {
 TCommand check_command();
 TCommand new_map_command();
 TCommand map_png_command();
+TCommand show_command();
+TCommand merge_command();
+TCommand git_setup_command();
 
 const std::vector<TCommand>& commands() {
     static const std::vector<TCommand> all{
         check_command(),  // first: it runs when the command line names none
         new_map_command(),
         map_png_command(),
+        show_command(),
+        merge_command(),
+        git_setup_command(),
     };
     return all;
 }

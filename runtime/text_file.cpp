@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "file_calls.h"
 #include "file_descriptor.h"
+#include "merge_conflict.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +18,7 @@ constexpr char kEndOfText = '\x1A';
 
 }  // namespace
 
-TextFileReader::TextFileReader(const std::string& file_name) {
+TextFileReader::TextFileReader(const std::string& file_name, ConflictMarks marks) {
     naming_files(FileUse::Read, {file_name}, [&] {
         check_file_name(file_name);
         FileDescriptor fd(file_calls::open(file_name.c_str(), O_RDONLY));
@@ -25,6 +26,8 @@ TextFileReader::TextFileReader(const std::string& file_name) {
         content_ = read_to_end(fd);
         if (const int error = fd.close_checked()) raise_io_error_from_errno(error);
     });
+    if (marks == ConflictMarks::Refused)
+        if (const auto line = first_merge_conflict_line(content_)) refuse_merge_conflict(file_name, *line);
 }
 
 std::string_view TextFileReader::read_raw_line() {
