@@ -25,7 +25,9 @@ class TLines {
 public:
     explicit TLines(std::string_view bytes) : bytes_(bytes) {}
     bool at_end() const noexcept { return at_ >= bytes_.size(); }
+    // Past the last line, empty lines, as a program reads them.
     std::string next() {
+        if (at_end()) return {};
         const std::size_t end = std::min(bytes_.find('\n', at_), bytes_.size());
         std::string line = runtime::line_text(bytes_.substr(at_, end - at_));
         at_ = end + 1;

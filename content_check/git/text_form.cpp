@@ -37,12 +37,17 @@ public:
     int number() const noexcept { return number_; }
     // The next line's bytes without its LF (its CR kept).
     std::string_view next() {
+        ++number_;
+        if (at_end()) {
+            raw_ = {};
+            ended_ = false;
+            return raw_;
+        }
         const std::size_t end = bytes_.find('\n', at_);
         ended_ = end != std::string_view::npos;
         const std::size_t stop = ended_ ? end : bytes_.size();
         raw_ = bytes_.substr(at_, stop - at_);
         at_ = stop + 1;
-        ++number_;
         return raw_;
     }
     // The last line's bytes without the CR of its CR LF.

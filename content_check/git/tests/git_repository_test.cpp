@@ -222,4 +222,31 @@ TEST_F(GitRepository, AnItemAddedOnBothSidesIsAConflictOfThatRecordAlone) {
     EXPECT_TRUE(holds(check.out, "items_name_file.prf:14: error: merge conflict:")) << check.out;
 }
 
+TEST_F(GitRepository, AFileNotInTheProgramsFormIsMergedByLinesAndTheDriverSaysWhy) {
+    // A loot names file made by hand, with LF line ends.
+    std::string names;
+    for (int k = 1; k <= 50; ++k) names += ansi("Лут ") + std::to_string(k) + "\n";
+    write_file("content/loot_name_file.prf", names);
+    set_up_and_commit();
+    const auto rename = [](int line, const char* name) {
+        std::string text = read_file("content/loot_name_file.prf");
+        const std::string old = ansi("Лут ") + std::to_string(line) + "\n";
+        text.replace(text.find(old), old.size(), ansi(name) + "\n");
+        write_file("content/loot_name_file.prf", text);
+    };
+    expect_ok("git checkout -q -b theirs");
+    rename(40, "Сокровища кургана");
+    expect_ok("git commit -q -a -m theirs && git checkout -q main");
+    rename(2, "Разбойники");
+    expect_ok("git commit -q -a -m ours");
+
+    const ShellRun merge = sh("git merge -q -m merged theirs");
+    EXPECT_EQ(merge.status, 0) << merge.out;
+    EXPECT_TRUE(holds(merge.out, "content/loot_name_file.prf: общая версия, строка 1: не в том виде, в каком её "
+                                 "пишут программы; файл слит построчно, как git сливает текст"))
+        << merge.out;
+    const std::string merged = read_file("content/loot_name_file.prf");
+    EXPECT_TRUE(holds(merged, ansi("\nРазбойники\n")) && holds(merged, ansi("\nСокровища кургана\n"))) << merged;
+}
+
 }  // namespace

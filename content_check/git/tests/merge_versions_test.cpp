@@ -197,6 +197,7 @@ TEST(Merge, OnlyVersionsInTheProgramsFormAreMerged) {
         {"a number as a program never writes it", FileKind::Items, table({item(), "+" + item()}), Side::Ours, 3},
         {"fewer values than a save writes", FileKind::Items, table({item(), record(22)}), Side::Ours, 3},
         {"an empty table", FileKind::Items, "", Side::Ours, 1},
+        {"fewer records than its count", FileKind::Items, "4" + table({item(), item()}).substr(1), Side::Ours, 4},
     };
     for (const auto& c : cases) {
         const TMergeOutcome outcome = merge(c.kind, base, c.ours, table({item({{2, 2}}), item()}));
