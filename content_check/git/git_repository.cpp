@@ -51,11 +51,15 @@ std::vector<std::string> nul_ended(const std::string& text) {
 
 }  // namespace
 
-TRepositoryPlace repository_place(const std::string& folder) {
+void require_work_tree(const std::string& folder) {
     const TProgramRun inside = run_git({"-C", folder, "rev-parse", "--is-inside-work-tree"});
     if (!inside.succeeded() || first_line(inside.out) != "true")
-        throw EGit{{folder + ": папка не в рабочем дереве git (сначала git init или git clone)",
-                    folder + ": the folder is in no git work tree (git init or git clone first)"}};
+        throw EGit{{visible_text(folder) + ": папка не в рабочем дереве git (сначала git init или git clone)",
+                    visible_text(folder) + ": the folder is in no git work tree (git init or git clone first)"}};
+}
+
+TRepositoryPlace repository_place(const std::string& folder) {
+    require_work_tree(folder);
     TRepositoryPlace place;
     place.top = succeeded_line({"-C", folder, "rev-parse", "--show-toplevel"});
     place.prefix = succeeded_line({"-C", folder, "rev-parse", "--show-prefix"});

@@ -18,6 +18,9 @@ struct EGit {
     TText message;
 };
 
+// Raises EGit, in words of its own, for a folder that lies in no work tree.
+void require_work_tree(const std::string& folder);
+
 // A folder's place in the repository of its work tree (EGit when it lies in none).
 struct TRepositoryPlace {
     std::string top;     // the work tree's top folder, absolute

@@ -45,7 +45,7 @@ public:
         for (const auto& [name, value] : git::driver_settings(checker_))
             if (git::local_setting(folder_, name) != value) {
                 git::set_local_setting(folder_, name, value);
-                changed_.push_back(name);
+                settings_.push_back(name);
             }
         const bool hook_done = complete_hook(place.hooks + "/pre-commit", git::hook_line(checker_, from_top), from_top);
         return report(hook_done);
@@ -102,9 +102,13 @@ private:
                           visible_text(foreign_hook_) + ": git-setup did not write this hook and leaves it; add this line to it:\n" +
                               hook_line_});
         }
-        if (json) return invocation_.done(changed_);
+        if (json) {
+            std::vector<std::string> all = changed_;
+            all.insert(all.end(), settings_.begin(), settings_.end());
+            return invocation_.done(all);
+        }
         tell_changes();
-        if (changed_.empty())
+        if (changed_.empty() && settings_.empty())
             std::cout << invocation_.program << ": "
                       << invocation_.say({"всё уже настроено, ничего не изменено", "all was set up already, nothing changed"})
                       << '\n';
@@ -113,14 +117,18 @@ private:
 
     void tell_changes() const {
         for (const std::string& changed : changed_)
-            std::cout << invocation_.program << ": "
-                      << invocation_.say({"записано: ", "written: "}) << visible_text(changed) << '\n';
+            std::cout << invocation_.program << ": " << invocation_.say({"записано: ", "written: "})
+                      << visible_text(changed) << '\n';
+        for (const std::string& setting : settings_)
+            std::cout << invocation_.program << ": " << invocation_.say({"настроено в git: ", "set in git: "}) << setting
+                      << '\n';
     }
 
     const TInvocation& invocation_;
     std::string folder_;
     std::string checker_;
-    std::vector<std::string> changed_;
+    std::vector<std::string> changed_;   // files
+    std::vector<std::string> settings_;  // the repository's local settings
     std::string foreign_hook_, hook_line_;
 };
 

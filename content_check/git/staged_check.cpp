@@ -81,6 +81,7 @@ int check_staged(const TInvocation& invocation) {
     TReport unmerged;
     std::vector<std::string> contents;
     try {
+        git::require_work_tree(folder);
         for (const git::TIndexEntry& entry : git::index_entries(folder)) {
             const fs::path path(entry.path);
             const std::string parent = path.parent_path().lexically_normal().string();
