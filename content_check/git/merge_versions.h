@@ -13,9 +13,12 @@
 //
 // The count line follows the records. A conflict is a value changed in two
 // ways, records added at the same number on both sides, or a record
-// changed on one side and removed on the other; it is marked around the
-// conflicting records only (conflict_text.h), and told once in words. A
-// merge without conflicts is written in the programs' own bytes.
+// changed on one side and removed on the other; and, since a record's
+// number is what every reference to it holds, records that one side
+// renumbered (by deleting or inserting one before them) while the other
+// changed them (renumbering.h). It is marked around the conflicting
+// records only (conflict_text.h), and told once in words. A merge without
+// conflicts is written in the programs' own bytes.
 //
 // The merge works only on versions in the programs' form (file_versions.h):
 // anything else would be read, and so written, differently from its bytes.

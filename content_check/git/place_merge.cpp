@@ -4,6 +4,7 @@
 #include "shape_merges.h"
 
 #include "conflict_text.h"
+#include "renumbering.h"
 #include "record_words.h"
 #include "three_way.h"
 
@@ -46,6 +47,55 @@ struct TPlaceRules {
     std::function<std::string(int first, int last, bool english)> region_title;
 };
 
+// Whether a side holds at the place and after it what the base does.
+template <class T>
+bool unchanged_from(std::size_t place, const std::vector<T>& base, const std::vector<T>& side) {
+    if (base.size() != side.size()) return false;
+    return std::equal(base.begin() + static_cast<std::ptrdiff_t>(std::min(place, base.size())), base.end(),
+                      side.begin() + static_cast<std::ptrdiff_t>(std::min(place, side.size())));
+}
+
+// Where numbers no longer stand for the same records on both sides, the
+// two sides from there on are the conflict: a side that renumbered its
+// records while the other changed one of them, or a place gone on one side
+// while a later one stays (every later record would move up one number).
+template <class T>
+void mark_region(std::vector<TPlace<T>>& merged, const std::vector<T>& base, const std::vector<T>& ours,
+                 const std::vector<T>& theirs, const TPlaceRules<T>& rules) {
+    const std::size_t places = merged.size();
+    std::optional<std::size_t> first;
+    std::string why_ru, why_en;
+    for (const bool ours_renumbered : {true, false}) {
+        const std::vector<T>& side = ours_renumbered ? ours : theirs;
+        const std::vector<T>& other = ours_renumbered ? theirs : ours;
+        const auto from = first_renumbered_place(base, side);
+        if (!from || unchanged_from(*from, base, other) || (first && *first <= *from)) continue;
+        if (std::equal(side.begin(), side.end(), other.begin(), other.end())) continue;
+        first = *from;
+        why_ru = ours_renumbered ? ": у нас номера записей сдвинуты (запись удалена или вставлена), а у них изменены"
+                                 : ": у них номера записей сдвинуты (запись удалена или вставлена), а у нас изменены";
+        why_en = ours_renumbered ? ": renumbered on ours (a record deleted or inserted), changed on theirs"
+                                 : ": renumbered on theirs (a record deleted or inserted), changed on ours";
+    }
+    std::size_t last = places;
+    while (last > 0 && !merged[last - 1].ours && !merged[last - 1].conflict) --last;
+    if (!first)
+        for (std::size_t i = 0; i + 1 < last; ++i)
+            if (!merged[i].ours && !merged[i].conflict) {
+                first = i;
+                why_ru = ": с одной стороны удалены, а с другой за ними есть ещё";
+                why_en = ": removed on one side, with more after them on the other";
+                break;
+            }
+    if (!first) return;
+    last = std::max(last, std::max(ours.size(), theirs.size()));
+    for (std::size_t k = *first; k < last; ++k) merged[k] = {true, copy_of(at(ours, k)), copy_of(at(theirs, k)), {}};
+    const int from = static_cast<int>(*first) + 1, to = static_cast<int>(last);
+    merged[*first].messages.push_back(in_both([&](bool english) {
+        return rules.region_title(from, to, english) + (english ? why_en : why_ru);
+    }));
+}
+
 template <class T>
 std::vector<TPlace<T>> merge_places(const std::vector<T>& base, const std::vector<T>& ours,
                                     const std::vector<T>& theirs, const TPlaceRules<T>& rules) {
@@ -68,27 +118,7 @@ std::vector<TPlace<T>> merge_places(const std::vector<T>& base, const std::vecto
                 }));
         }
     }
-    // A place gone on one side cannot be left out while a later one stays:
-    // every later record would move up one number. From the first such
-    // place on, the two sides are the conflict.
-    std::size_t last_kept = places;
-    for (std::size_t i = places; i-- > 0;)
-        if (merged[i].ours || merged[i].conflict) {
-            last_kept = i;
-            break;
-        }
-    for (std::size_t i = 0; last_kept < places && i < last_kept; ++i) {
-        if (merged[i].ours || merged[i].conflict) continue;
-        for (std::size_t k = i; k <= last_kept; ++k)
-            merged[k] = {true, copy_of(at(ours, k)), copy_of(at(theirs, k)), {}};
-        const int first = static_cast<int>(i) + 1, last = static_cast<int>(last_kept) + 1;
-        merged[i].messages.push_back(in_both([&](bool english) {
-            return rules.region_title(first, last, english) +
-                   (english ? ": removed on one side, with more after them on the other"
-                            : ": с одной стороны удалены, а с другой за ними есть ещё");
-        }));
-        break;
-    }
+    mark_region(merged, base, ours, theirs, rules);
     return merged;
 }
 

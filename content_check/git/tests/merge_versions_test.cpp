@@ -128,6 +128,20 @@ TEST(TableMerge, WhatCannotStandTogetherConflicts) {
     }
 }
 
+TEST(TableMerge, ARecordDeletedBeforeOthersRenumbersThemAndConflictsWithTheirChange) {
+    const std::string a = item({{2, 1}}), b = item({{2, 2}}), c = item({{2, 3}}), changed_c = item({{2, 3}, {4, 9}});
+    const TMergeOutcome outcome = merge(FileKind::Items, table({a, b, c}), table({a, c}), table({a, b, changed_c}));
+    ASSERT_TRUE(outcome.merged);
+    EXPECT_EQ(outcome.merged->text, crlf({"<<<<<<< ours", "2", "=======", "3", ">>>>>>> theirs", a, "<<<<<<< ours", c,
+                                          "=======", b, changed_c, ">>>>>>> theirs"}));
+    EXPECT_EQ(english(outcome), std::vector<std::string>{
+                                    "records 2 to 3: renumbered on ours (a record deleted or inserted), changed on theirs"});
+    // A change before the renumbered records merges.
+    const std::string changed_a = item({{2, 1}, {4, 9}});
+    EXPECT_EQ(clean(merge(FileKind::Items, table({a, b, c}), table({a, c}), table({changed_a, b, c})), FileKind::Items),
+              table({changed_a, c}));
+}
+
 TEST(NamesMerge, LineByLine) {
     const std::string a = runtime::utf8_to_ansi("Меч"), b = runtime::utf8_to_ansi("Щит"),
                       c = runtime::utf8_to_ansi("Лук");
