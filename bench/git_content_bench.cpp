@@ -93,8 +93,10 @@ int main(int argc, char** argv) {
         for (const TFile& file : files) {
             const auto outcome = content_check::git::merge_versions(*file.kind, file.base, file.ours, file.theirs,
                                                                     content_check::git::TNamesAtHand::of_folder(""));
-            if (!outcome.merged) ++unmerged;
-            else conflicts += outcome.merged->conflicts.size();
+            if (!outcome.merged)
+                ++unmerged;
+            else
+                conflicts += outcome.merged->conflicts.size();
         }
     };
     const double readers = bench::median_milliseconds(read, runs);
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
                 show_time / readers, static_cast<double>(shown) / runs / 1e6);
     std::printf("  merge, every file    %8.2f ms   (%.2f x the readers)\n", merge_time, merge_time / readers);
     if (conflicts != 0 || unmerged != 0)
-        std::printf("  unexpected: %zu conflicts, %zu files not merged\n", conflicts / static_cast<std::size_t>(runs), unmerged / static_cast<std::size_t>(runs));
+        std::printf("  unexpected: %zu conflicts, %zu files not merged\n", conflicts / static_cast<std::size_t>(runs),
+                    unmerged / static_cast<std::size_t>(runs));
     return 0;
 }

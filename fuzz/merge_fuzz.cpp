@@ -52,8 +52,10 @@ void read_as_the_program_does(const TFileKind& kind, const std::string& text) {
         }
         case Shape::MapGrid: {
             content::TMapGrid grid;
-            if (kind.kind == FileKind::Ground) content::read_ground_map("1", grid);
-            else content::read_decor_map("1", grid);
+            if (kind.kind == FileKind::Ground)
+                content::read_ground_map("1", grid);
+            else
+                content::read_decor_map("1", grid);
             break;
         }
         case Shape::SpawnList: {

@@ -59,7 +59,8 @@ std::optional<int> first_merge_conflict_line(std::string_view content) {
 void refuse_merge_conflict(const std::string& file_name, int line) {
     throw ERefused("Файл " + quoted_file_list({file_name}) +
                    " не прочитан: в нём осталось незавершённое слияние git, две версии сразу.\n"
-                   "В папке «" + working_folder() + "», строка " + std::to_string(line) +
+                   "В папке «" +
+                   working_folder() + "», строка " + std::to_string(line) +
                    ": метка конфликта «<<<<<<<». Оставьте между метками нужные строки, уберите метки "
                    "и загрузите снова.");
 }

@@ -80,8 +80,8 @@ std::optional<TVersion> read_grid(const TFileKind& kind, std::string_view bytes)
     for (int y = 1; y <= TMapGrid::kSide; ++y) {
         const std::string line = lines.next();
         for (int x = 1; x <= TMapGrid::kSide; ++x) {
-            const auto code = runtime::try_str_to_int(
-                content::map_cell_text(line, static_cast<std::size_t>(kind.code_width), x));
+            const auto code =
+                runtime::try_str_to_int(content::map_cell_text(line, static_cast<std::size_t>(kind.code_width), x));
             if (!code) return std::nullopt;
             version.grid.at(x, y) = *code;
         }
@@ -133,7 +133,8 @@ std::string version_text(const TFileKind& kind, const TVersion& version) {
             table.set_count(count);
             for (int r = 1; r <= count; ++r)
                 for (int f = 1; f <= kind.fields_written; ++f)
-                    table.set_cell(r, f, version.records[static_cast<std::size_t>(r - 1)].at(static_cast<std::size_t>(f - 1)));
+                    table.set_cell(
+                        r, f, version.records[static_cast<std::size_t>(r - 1)].at(static_cast<std::size_t>(f - 1)));
             return table_files::table_file_text(table, kind.fields_written);
         }
         case Shape::NameList: {

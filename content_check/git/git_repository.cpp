@@ -3,6 +3,7 @@
 #include "program_run.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 namespace content_check::git {
@@ -106,9 +107,11 @@ std::vector<std::string> object_bytes(const std::vector<std::string>& objects) {
         const std::size_t end = run.out.find('\n', at);
         const std::string header = run.out.substr(at, end == std::string::npos ? std::string::npos : end - at);
         const std::size_t size_at = header.rfind(' ');
-        if (end == std::string::npos || header.ends_with(" missing") || size_at == std::string::npos)
+        std::size_t size = 0;
+        const char* size_text = header.data() + (size_at == std::string::npos ? header.size() : size_at + 1);
+        const auto [size_end, error] = std::from_chars(size_text, header.data() + header.size(), size);
+        if (end == std::string::npos || error != std::errc() || size_end != header.data() + header.size())
             throw EGit{{"git не выдал содержимое " + objects[k], "git gave no content for " + objects[k]}};
-        const std::size_t size = std::stoull(header.substr(size_at + 1));
         if (end + 1 + size > run.out.size())
             throw EGit{{"git выдал не всё содержимое " + objects[k], "git gave part of the content of " + objects[k]}};
         contents.push_back(run.out.substr(end + 1, size));
@@ -129,7 +132,8 @@ std::vector<std::string> folders_holding(const std::string& file_name) {
 }
 
 int merge_lines(const std::string& base, const std::string& ours, const std::string& theirs) {
-    const TProgramRun run = run_git({"merge-file", "-L", "ours", "-L", "base", "-L", "theirs", "--", ours, base, theirs});
+    const TProgramRun run =
+        run_git({"merge-file", "-L", "ours", "-L", "base", "-L", "theirs", "--", ours, base, theirs});
     if (!run.started || run.status < 0 || run.status > 127) refused(run);
     return run.status;
 }

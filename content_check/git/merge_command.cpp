@@ -35,7 +35,7 @@ const char* side_words(Side side, bool english) {
 
 class TMergeRun {
 public:
-    TMergeRun(const TInvocation& invocation) : invocation_(invocation), path_(invocation.words[3]) {}
+    explicit TMergeRun(const TInvocation& invocation) : invocation_(invocation), path_(invocation.words[3]) {}
 
     int run() {
         const auto& words = invocation_.words;
@@ -50,18 +50,17 @@ public:
         if (base == ours) return write_ours(theirs) ? finish({}) : kCannotRun;
         const std::filesystem::path path(path_);
         const auto named = content::fields::kind_of_file(path.filename().string());
-        if (!named)
-            return merge_by_lines({"это не файл программ", "this is no file of the programs"});
+        if (!named) return merge_by_lines({"это не файл программ", "this is no file of the programs"});
         const auto& kind = content::fields::file_kind(named->kind);
         const git::TMergeOutcome outcome =
             git::merge_versions(kind, base, ours, theirs, git::TNamesAtHand::of_folder(path.parent_path().string()));
         if (!outcome.merged) {
             const git::TNotMergeable& where = outcome.not_mergeable;
             const std::string line = std::to_string(where.line);
-            return merge_by_lines({std::string(side_words(where.side, false)) + ", строка " + line +
-                                       ": не в том виде, в каком её пишут программы",
-                                   std::string(side_words(where.side, true)) + ", line " + line +
-                                       ": not as the programs write it"});
+            return merge_by_lines(
+                {std::string(side_words(where.side, false)) + ", строка " + line +
+                     ": не в том виде, в каком её пишут программы",
+                 std::string(side_words(where.side, true)) + ", line " + line + ": not as the programs write it"});
         }
         if (!write_ours(outcome.merged->text)) return kCannotRun;
         return finish(outcome.merged->conflicts);
@@ -115,7 +114,8 @@ private:
         for (const TText& conflict : conflicts)
             tell({shown_path() + ": конфликт: " + conflict.ru, shown_path() + ": conflict: " + conflict.en});
         if (invocation_.format == OutputFormat::Json) {
-            std::cout << "{\"conflicts\":" << conflicts.size() << ",\"merged_by_lines\":" << (by_lines_ ? "true" : "false")
+            std::cout << "{\"conflicts\":" << conflicts.size()
+                      << ",\"merged_by_lines\":" << (by_lines_ ? "true" : "false")
                       << ",\"written\":" << (written_ ? "true" : "false") << ",\"messages\":[";
             for (std::size_t k = 0; k < notes_.size(); ++k) std::cout << (k ? "," : "") << json_string(notes_[k]);
             std::cout << "]}\n";
@@ -138,8 +138,6 @@ int merge(const TInvocation& invocation) {
 
 }  // namespace
 
-TCommand merge_command() {
-    return {"merge", {"merge БАЗА НАША ИХ ПУТЬ", "merge BASE OURS THEIRS PATH"}, {}, merge};
-}
+TCommand merge_command() { return {"merge", {"merge БАЗА НАША ИХ ПУТЬ", "merge BASE OURS THEIRS PATH"}, {}, merge}; }
 
 }  // namespace content_check

@@ -14,10 +14,10 @@ namespace content_check::git {
 
 namespace {
 
+using content::fields::file_kind;
 using content::fields::FileKind;
 using content::fields::Target;
 using content::fields::TFileKind;
-using content::fields::file_kind;
 
 std::optional<std::string> read_bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -27,8 +27,7 @@ public:
 
     // The name of record r of a kind with the record's values, UTF-8 with
     // control characters made visible; empty when it has none at hand.
-    std::string record_name(const content::fields::TFileKind& kind, int r,
-                            std::span<const std::int32_t> values) const;
+    std::string record_name(const content::fields::TFileKind& kind, int r, std::span<const std::int32_t> values) const;
     // The name of what a value of a reference names; empty when none.
     std::string target_name(content::fields::Target target, std::int32_t value) const;
 

@@ -91,9 +91,8 @@ void mark_region(std::vector<TPlace<T>>& merged, const std::vector<T>& base, con
     last = std::max(last, std::max(ours.size(), theirs.size()));
     for (std::size_t k = *first; k < last; ++k) merged[k] = {true, copy_of(at(ours, k)), copy_of(at(theirs, k)), {}};
     const int from = static_cast<int>(*first) + 1, to = static_cast<int>(last);
-    merged[*first].messages.push_back(in_both([&](bool english) {
-        return rules.region_title(from, to, english) + (english ? why_en : why_ru);
-    }));
+    merged[*first].messages.push_back(
+        in_both([&](bool english) { return rules.region_title(from, to, english) + (english ? why_en : why_ru); }));
 }
 
 template <class T>
@@ -198,8 +197,7 @@ TMerged merge_table(const TFileKind& kind, const TVersion& base, const TVersion&
             place.theirs->at(f) = t[f];
             const int position = static_cast<int>(f) + 1;
             place.messages.push_back(in_both([&](bool english) {
-                return record_title(kind, r, o, names, english) + ", " + field_label(kind, position, english) +
-                       ": " +
+                return record_title(kind, r, o, names, english) + ", " + field_label(kind, position, english) + ": " +
                        conflict_words(choice, english, value_words(kind, position, o, names, english),
                                       value_words(kind, position, t, names, english));
             }));
@@ -227,8 +225,9 @@ TMerged merge_name_lines(const TFileKind& kind, const TVersion& base, const TVer
     TPlaceRules<std::string> rules;
     rules.title = [&](int line, const std::string&, bool english) {
         std::string title = (english ? "line " : "строка ") + std::to_string(line);
-        if (table) title += " (" + (english ? record_noun(*table).en : record_noun(*table).ru) + " " +
-                            std::to_string(line) + ")";
+        if (table)
+            title +=
+                " (" + (english ? record_noun(*table).en : record_noun(*table).ru) + " " + std::to_string(line) + ")";
         return title;
     };
     rules.region_title = [](int first, int last, bool english) {
@@ -251,7 +250,8 @@ TMerged merge_name_lines(const TFileKind& kind, const TVersion& base, const TVer
         merged.text = version_text(kind, version);
         return merged;
     }
-    merged.text = text_with_marks(segments_of<std::string>(places, false, [](const std::string& line) { return line; }));
+    merged.text =
+        text_with_marks(segments_of<std::string>(places, false, [](const std::string& line) { return line; }));
     return merged;
 }
 

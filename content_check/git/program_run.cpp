@@ -55,8 +55,10 @@ private:
 // Feeds the input and gathers both outputs until the child closes them.
 void exchange(TPipe& in, TPipe& out, TPipe& err, std::string_view input, TProgramRun& run) {
     std::size_t fed = 0;
-    if (input.empty()) in.close_end(1);
-    else ::fcntl(in.end(1), F_SETFL, O_NONBLOCK);
+    if (input.empty())
+        in.close_end(1);
+    else
+        ::fcntl(in.end(1), F_SETFL, O_NONBLOCK);
     std::array<char, 65536> buffer{};
     while (in.end(1) >= 0 || out.end(0) >= 0 || err.end(0) >= 0) {
         std::array<pollfd, 3> watched{{{out.end(0), POLLIN, 0}, {err.end(0), POLLIN, 0}, {in.end(1), POLLOUT, 0}}};
@@ -68,8 +70,10 @@ void exchange(TPipe& in, TPipe& out, TPipe& err, std::string_view input, TProgra
             TPipe& pipe = k == 0 ? out : err;
             if (watched[static_cast<std::size_t>(k)].revents == 0) continue;
             const ssize_t got = ::read(pipe.end(0), buffer.data(), buffer.size());
-            if (got > 0) (k == 0 ? run.out : run.err).append(buffer.data(), static_cast<std::size_t>(got));
-            else if (got == 0 || errno != EINTR) pipe.close_end(0);
+            if (got > 0)
+                (k == 0 ? run.out : run.err).append(buffer.data(), static_cast<std::size_t>(got));
+            else if (got == 0 || errno != EINTR)
+                pipe.close_end(0);
         }
         if (watched[2].revents != 0) {
             const ssize_t put = ::write(in.end(1), input.data() + fed, input.size() - fed);
@@ -94,7 +98,8 @@ TProgramRun run_program(const std::vector<std::string>& words, std::string_view 
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     // A child that stops reading must not end this program by SIGPIPE.
-    struct sigaction ignore {}, previous {};
+    struct sigaction ignore {
+    }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
     pid_t child = 0;

@@ -19,8 +19,8 @@ const std::string& in(const TLabel& label, bool english) { return english ? labe
 bool text_tells_value(const TList& list, int position) {
     const std::string_view text = list.entries[static_cast<std::size_t>(position)];
     if (text.empty() || text.find_first_not_of("0123456789") == std::string_view::npos) return false;
-    return std::count_if(list.entries.begin(), list.entries.end(),
-                         [&](const char* entry) { return text == entry; }) == 1;
+    return std::count_if(list.entries.begin(), list.entries.end(), [&](const char* entry) { return text == entry; }) ==
+           1;
 }
 
 std::string list_words(const TList& list, std::int32_t value, bool english) {
@@ -44,8 +44,8 @@ const TLabel& record_noun(const TFileKind& kind) {
     return kRecord;
 }
 
-std::string record_title(const TFileKind& kind, int r, std::span<const std::int32_t> values,
-                         const TNamesAtHand& names, bool english) {
+std::string record_title(const TFileKind& kind, int r, std::span<const std::int32_t> values, const TNamesAtHand& names,
+                         bool english) {
     std::string title = in(record_noun(kind), english) + " " + std::to_string(r);
     if (const std::string name = names.record_name(kind, r, values); !name.empty()) title += " " + in_quotes(name);
     return title;

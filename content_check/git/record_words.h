@@ -29,8 +29,8 @@ std::string field_label(const content::fields::TFileKind& kind, int position, bo
 // the text alone would not tell it), the name of what a reference names, the
 // "none" of a reference or of a selector with nothing chosen, or the bare
 // number.
-std::string value_words(const content::fields::TField& field, std::int32_t value,
-                        std::span<const std::int32_t> record, const TNamesAtHand& names, bool english);
+std::string value_words(const content::fields::TField& field, std::int32_t value, std::span<const std::int32_t> record,
+                        const TNamesAtHand& names, bool english);
 
 // The same for value k (from 1) of a record of the kind.
 std::string value_words(const content::fields::TFileKind& kind, int position, std::span<const std::int32_t> record,

@@ -26,8 +26,7 @@ std::optional<std::size_t> first_renumbered_place(const std::vector<T>& base, co
     std::vector<std::vector<unsigned>> common(n + 1, std::vector<unsigned>(m + 1, 0));
     for (std::size_t i = n; i-- > 0;)
         for (std::size_t j = m; j-- > 0;)
-            common[i][j] = base[i] == side[j] ? common[i + 1][j + 1] + 1
-                                              : std::max(common[i + 1][j], common[i][j + 1]);
+            common[i][j] = base[i] == side[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
     // From the start, a record kept at its own place first.
     for (std::size_t i = 0, j = 0; i < n && j < m;) {
         if (base[i] == side[j] && common[i][j] == common[i + 1][j + 1] + 1) {

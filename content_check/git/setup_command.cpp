@@ -38,7 +38,8 @@ public:
     int run() {
         const git::TRepositoryPlace place = git::repository_place(folder_);
         const std::string from_top = folder_from_top(place.prefix);
-        complete_file(".gitattributes", "# rpg-content-tools: the files keep their bytes; rpg-content-check shows and merges them",
+        complete_file(".gitattributes",
+                      "# rpg-content-tools: the files keep their bytes; rpg-content-check shows and merges them",
                       git::attribute_lines());
         complete_file(".gitignore", "# rpg-content-tools: backups and the work of a save under way",
                       git::ignore_lines());
@@ -97,10 +98,11 @@ private:
         if (!hook_done) {
             if (!json) tell_changes();
             return invocation_.fail(
-                kFailed, {visible_text(foreign_hook_) + ": этот хук написан не git-setup и не заменён; добавьте в него строку:\n" +
-                              hook_line_,
-                          visible_text(foreign_hook_) + ": git-setup did not write this hook and leaves it; add this line to it:\n" +
-                              hook_line_});
+                kFailed,
+                {visible_text(foreign_hook_) +
+                     ": этот хук написан не git-setup и не заменён; добавьте в него строку:\n" + hook_line_,
+                 visible_text(foreign_hook_) +
+                     ": git-setup did not write this hook and leaves it; add this line to it:\n" + hook_line_});
         }
         if (json) {
             std::vector<std::string> all = changed_;
@@ -110,7 +112,8 @@ private:
         tell_changes();
         if (changed_.empty() && settings_.empty())
             std::cout << invocation_.program << ": "
-                      << invocation_.say({"всё уже настроено, ничего не изменено", "all was set up already, nothing changed"})
+                      << invocation_.say(
+                             {"всё уже настроено, ничего не изменено", "all was set up already, nothing changed"})
                       << '\n';
         return kClean;
     }
@@ -120,8 +123,8 @@ private:
             std::cout << invocation_.program << ": " << invocation_.say({"записано: ", "written: "})
                       << visible_text(changed) << '\n';
         for (const std::string& setting : settings_)
-            std::cout << invocation_.program << ": " << invocation_.say({"настроено в git: ", "set in git: "}) << setting
-                      << '\n';
+            std::cout << invocation_.program << ": " << invocation_.say({"настроено в git: ", "set in git: "})
+                      << setting << '\n';
     }
 
     const TInvocation& invocation_;
@@ -138,7 +141,8 @@ int git_setup(const TInvocation& invocation) {
     const std::string folder = invocation.words.empty() ? "." : invocation.words.front();
     std::error_code error;
     if (!fs::is_directory(folder, error))
-        return invocation.fail(kCannotRun, {visible_text(folder) + ": нет такой папки", visible_text(folder) + ": no such folder"});
+        return invocation.fail(kCannotRun,
+                               {visible_text(folder) + ": нет такой папки", visible_text(folder) + ": no such folder"});
     try {
         return TSetup(invocation, folder).run();
     } catch (const git::EGit& failure) {
@@ -148,8 +152,6 @@ int git_setup(const TInvocation& invocation) {
 
 }  // namespace
 
-TCommand git_setup_command() {
-    return {"git-setup", {"git-setup [ПАПКА]", "git-setup [FOLDER]"}, {}, git_setup};
-}
+TCommand git_setup_command() { return {"git-setup", {"git-setup [ПАПКА]", "git-setup [FOLDER]"}, {}, git_setup}; }
 
 }  // namespace content_check

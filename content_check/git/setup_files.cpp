@@ -100,8 +100,10 @@ std::string completed_hook(const std::string& hook, const std::string& line, con
     const auto same_folder = std::find_if(lines.begin(), lines.end(), [&](const std::string& each) {
         return each.ends_with(tail) && each.starts_with("'");
     });
-    if (same_folder != lines.end()) *same_folder = line;
-    else lines.push_back(line);
+    if (same_folder != lines.end())
+        *same_folder = line;
+    else
+        lines.push_back(line);
     return joined(lines);
 }
 

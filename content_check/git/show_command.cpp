@@ -68,8 +68,9 @@ int show(const TInvocation& invocation) {
     const auto named = content::fields::kind_of_file(file_name);
     const std::string shown_name = visible_text(file_name);
     if (!named)
-        return invocation.fail(kCannotRun, {shown_name + ": это не файл программ (у него не их имя)",
-                                            shown_name + ": this is no file of the programs (it has none of their names)"});
+        return invocation.fail(kCannotRun,
+                               {shown_name + ": это не файл программ (у него не их имя)",
+                                shown_name + ": this is no file of the programs (it has none of their names)"});
     const TFileKind& kind = content::fields::file_kind(named->kind);
     if (kind.shape == Shape::Bitmap)
         return invocation.fail(kFailed, {shown_name + ": это рисунок, текстового вида у него нет",
@@ -80,20 +81,16 @@ int show(const TInvocation& invocation) {
         return invocation.fail(kCannotRun, {shown_name + ": файл не читается: " + reason,
                                             shown_name + ": the file cannot be read: " + reason});
     }
-    const std::string text =
-        git::text_form(kind, *bytes, names_for(path), invocation.language == Language::English);
-    if (invocation.format == OutputFormat::Json) std::cout << "{\"text\":" << json_string(text) << "}\n";
-    else std::cout << text;
+    const std::string text = git::text_form(kind, *bytes, names_for(path), invocation.language == Language::English);
+    if (invocation.format == OutputFormat::Json)
+        std::cout << "{\"text\":" << json_string(text) << "}\n";
+    else
+        std::cout << text;
     return std::cout.flush() ? kClean : kFailed;
 }
 
 }  // namespace
 
-TCommand show_command() {
-    return {"show",
-            {"show ФАЙЛ", "show FILE"},
-            {},
-            show};
-}
+TCommand show_command() { return {"show", {"show ФАЙЛ", "show FILE"}, {}, show}; }
 
 }  // namespace content_check

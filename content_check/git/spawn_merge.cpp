@@ -24,7 +24,7 @@ using content::fields::TFileKind;
 
 struct TMatch {
     std::vector<std::optional<std::size_t>> of_base;  // the side's spawn of each base spawn
-    std::vector<bool> taken;                           // whether a side's spawn is one of the base's
+    std::vector<bool> taken;                          // whether a side's spawn is one of the base's
 };
 
 TMatch match(const std::vector<TRecord>& base, const std::vector<TRecord>& side) {
@@ -58,8 +58,13 @@ class TSpawnMerge {
 public:
     TSpawnMerge(const TFileKind& kind, const TVersion& base, const TVersion& ours, const TVersion& theirs,
                 const TNamesAtHand& names)
-        : kind_(kind), base_(base.records), ours_(ours.records), theirs_(theirs.records), names_(names),
-          ours_match_(match(base_, ours_)), theirs_match_(match(base_, theirs_)) {}
+        : kind_(kind),
+          base_(base.records),
+          ours_(ours.records),
+          theirs_(theirs.records),
+          names_(names),
+          ours_match_(match(base_, ours_)),
+          theirs_match_(match(base_, theirs_)) {}
 
     TMerged run() {
         std::vector<bool> resolved(base_.size(), false);
@@ -83,8 +88,10 @@ public:
             if (theirs_match_.taken[s]) continue;
             const auto same = std::find_if(added_on_ours.begin(), added_on_ours.end(),
                                            [&](const TRecord* added) { return added && *added == theirs_[s]; });
-            if (same != added_on_ours.end()) *same = nullptr;
-            else items_.push_back({false, theirs_[s], {}});
+            if (same != added_on_ours.end())
+                *same = nullptr;
+            else
+                items_.push_back({false, theirs_[s], {}});
         }
         refuse_beyond_capacity(first_added_on_theirs);
         return merged();
@@ -101,7 +108,8 @@ private:
             case Choice::Theirs: return {false, t ? std::optional<TRecord>(*t) : std::nullopt, {}};
             case Choice::BothChanged: return merge_fields(base_[b], *o, *t, title);
             default:
-                conflicts_.push_back(in_both([&](bool english) { return title(english) + ": " + conflict_words(choice, english); }));
+                conflicts_.push_back(
+                    in_both([&](bool english) { return title(english) + ": " + conflict_words(choice, english); }));
                 return {true, o ? std::optional<TRecord>(*o) : std::nullopt,
                         t ? std::optional<TRecord>(*t) : std::nullopt};
         }
@@ -133,7 +141,8 @@ private:
     // More spawns than the editor holds: those added on theirs are the
     // conflict, against none.
     void refuse_beyond_capacity(std::size_t first_added_on_theirs) {
-        const auto kept = std::count_if(items_.begin(), items_.end(), [](const TItem& item) { return item.ours || item.conflict; });
+        const auto kept =
+            std::count_if(items_.begin(), items_.end(), [](const TItem& item) { return item.ours || item.conflict; });
         if (kept <= kind_.capacity || first_added_on_theirs == items_.size()) return;
         const auto spawns = static_cast<long long>(kept);
         conflicts_.push_back(in_both([&](bool english) {
@@ -160,9 +169,11 @@ private:
         int ours_count = 0, theirs_count = 0;
         for (const TItem& item : items_) {
             if (!item.conflict && !item.ours) continue;
-            if (segments.empty() || segments.back().conflict != item.conflict) segments.push_back({{}, {}, item.conflict});
+            if (segments.empty() || segments.back().conflict != item.conflict)
+                segments.push_back({{}, {}, item.conflict});
             if (item.ours) segments.back().ours.push_back(table_files::format_record_line(*item.ours));
-            if (item.conflict && item.theirs) segments.back().theirs.push_back(table_files::format_record_line(*item.theirs));
+            if (item.conflict && item.theirs)
+                segments.back().theirs.push_back(table_files::format_record_line(*item.theirs));
             ours_count += item.ours ? 1 : 0;
             theirs_count += item.conflict ? (item.theirs ? 1 : 0) : 1;
         }

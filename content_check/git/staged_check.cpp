@@ -73,8 +73,7 @@ struct TStagedFile {
 }  // namespace
 
 int check_staged(const TInvocation& invocation) {
-    if (invocation.words.size() > 1)
-        return invocation.usage_error({"проверяется одна папка", "one folder is checked"});
+    if (invocation.words.size() > 1) return invocation.usage_error({"проверяется одна папка", "one folder is checked"});
     const std::string folder = invocation.words.empty() ? "." : invocation.words.front();
     const std::string here = folder_from_here(folder);
     std::vector<TStagedFile> files;
@@ -108,8 +107,8 @@ int check_staged(const TInvocation& invocation) {
     TScratchFolder scratch;
     if (!scratch.made()) {
         const std::string reason = std::strerror(errno);
-        return invocation.fail(kCannotRun, {"временная папка не создаётся: " + reason,
-                                            "no temporary folder can be made: " + reason});
+        return invocation.fail(
+            kCannotRun, {"временная папка не создаётся: " + reason, "no temporary folder can be made: " + reason});
     }
     for (std::size_t k = 0; k < files.size(); ++k)
         if (const int error = git::write_file_bytes(scratch.path() + "/" + files[k].name, contents[k])) {

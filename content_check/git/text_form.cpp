@@ -51,9 +51,7 @@ public:
         return raw_;
     }
     // The last line's bytes without the CR of its CR LF.
-    std::string_view bare() const {
-        return ended_ && raw_.ends_with('\r') ? raw_.substr(0, raw_.size() - 1) : raw_;
-    }
+    std::string_view bare() const { return ended_ && raw_.ends_with('\r') ? raw_.substr(0, raw_.size() - 1) : raw_; }
     // What the text form tells of the last line's end, when it is not the
     // CR LF the programs write.
     std::string end_note(TSay say) const {
@@ -81,7 +79,8 @@ std::string label_of(const TFileKind& kind, TSay say) { return say(kind.label.ru
 void rest_as_bytes(TRawLines& lines, const char* ru, const char* en, TSay say, std::string& out) {
     while (!lines.at_end()) {
         lines.next();
-        out += say(ru, en) + std::to_string(lines.number()) + ": " + shown_bytes(lines.bare()) + lines.end_note(say) + "\n";
+        out += say(ru, en) + std::to_string(lines.number()) + ": " + shown_bytes(lines.bare()) + lines.end_note(say) +
+               "\n";
     }
 }
 
@@ -91,8 +90,10 @@ std::optional<std::vector<std::int32_t>> record_values(std::string_view text) {
     bool failed = false;
     table_files::for_each_field_text(text, [&](std::string_view value_text) {
         const auto value = runtime::try_str_to_int(value_text);
-        if (!value) failed = true;
-        else values.push_back(*value);
+        if (!value)
+            failed = true;
+        else
+            values.push_back(*value);
         return !failed;
     });
     if (failed) return std::nullopt;
@@ -179,8 +180,10 @@ std::string grid_form(const TFileKind& kind, std::string_view bytes, TSay say) {
             written += code_text;
         }
         out += std::to_string(y) + ": ";
-        if (read) out += cells + lines.bytes_note(written, say);
-        else out += say("(не читается) ", "(not read) ") + shown_bytes(lines.bare());
+        if (read)
+            out += cells + lines.bytes_note(written, say);
+        else
+            out += say("(не читается) ", "(not read) ") + shown_bytes(lines.bare());
         out += lines.end_note(say) + "\n";
     }
     rest_as_bytes(lines, "после карты, строка ", "after the map, line ", say, out);
@@ -191,6 +194,8 @@ std::string grid_form(const TFileKind& kind, std::string_view bytes, TSay say) {
 
 std::string text_form(const TFileKind& kind, std::string_view bytes, const TNamesAtHand& names, bool english) {
     const TSay say{english};
+    if (bytes.empty() && kind.shape != Shape::NameList)
+        return label_of(kind, say) + say(": (пустой файл)", ": (empty file)") + "\n";
     switch (kind.shape) {
         case Shape::RecordTable:
         case Shape::SpawnList: return records_form(kind, bytes, names, say);

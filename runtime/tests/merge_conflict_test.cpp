@@ -18,12 +18,12 @@ TEST(MergeConflict, OnlyAWholeConflictCounts) {
     } cases[] = {
         {"1\r\n<<<<<<< ours\r\na\r\n=======\r\nb\r\n>>>>>>> theirs\r\n", {2}},
         {"<<<<<<< ours\na\n||||||| base\nc\n=======\nb\n>>>>>>> theirs\n", {1}},  // git's diff3 style, LF
-        {"<<<<<<<<< ours\r\n=========\r\n>>>>>>>>> theirs", {1}},                 // the longer marks of a merge of merges
+        {"<<<<<<<<< ours\r\n=========\r\n>>>>>>>>> theirs", {1}},  // the longer marks of a merge of merges
         {"<<<<<<< a\n=======\n>>>>>>> b\nx\n<<<<<<< a\n=======\n>>>>>>> b\n", {1, 5}},
-        {"<<<<<<< ours\na\n=======\nb\n", {}},             // never closed
-        {"=======\n<<<<<<< ours\n>>>>>>> theirs\n", {}},    // no parting mark after the opening
-        {"<<<<<<<ours\n=======\n>>>>>>> theirs\n", {}},     // a name that only begins so
-        {"<<<<<< ours\n=======\n>>>>>> theirs\n", {}},      // six are not a mark
+        {"<<<<<<< ours\na\n=======\nb\n", {}},            // never closed
+        {"=======\n<<<<<<< ours\n>>>>>>> theirs\n", {}},  // no parting mark after the opening
+        {"<<<<<<<ours\n=======\n>>>>>>> theirs\n", {}},   // a name that only begins so
+        {"<<<<<< ours\n=======\n>>>>>> theirs\n", {}},    // six are not a mark
         {"", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(runtime::merge_conflict_lines(c.text), c.opening_lines) << c.text;

@@ -35,7 +35,8 @@ ShellRun sh(const std::string& line) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(("(" + line + ") 2>&1").c_str(), "r"), ::pclose);
     std::string out;
     std::array<char, 4096> buffer{};
-    while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), got);
+    while (const std::size_t got = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        out.append(buffer.data(), got);
     const int status = ::pclose(pipe.release());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
@@ -57,17 +58,16 @@ protected:
         ::setenv("GIT_CONFIG_GLOBAL", "/dev/null", 1);
         ::setenv("CHECKER", CONTENT_CHECK_PROGRAM, 1);
         ::setenv("SAMPLE", SAMPLE_DIR, 1);
-        expect_ok("git init -q -b main . && git config user.name Designer && git config user.email designer@example.org"
-                  " && mkdir content && cp \"$SAMPLE\"/* content/");
+        expect_ok(
+            "git init -q -b main . && git config user.name Designer && git config user.email designer@example.org"
+            " && mkdir content && cp \"$SAMPLE\"/* content/");
     }
 
     void expect_ok(const std::string& line) {
         const ShellRun run = sh(line);
         ASSERT_EQ(run.status, 0) << line << "\n" << run.out;
     }
-    void set_up_and_commit() {
-        expect_ok("\"$CHECKER\" git-setup content && git add -A && git commit -q -m sample");
-    }
+    void set_up_and_commit() { expect_ok("\"$CHECKER\" git-setup content && git add -A && git commit -q -m sample"); }
 
     test_support::WorkingFolder folder;
 };
@@ -83,8 +83,7 @@ TEST_F(GitRepository, SetupOnAFreshRepositoryThenAgainChangesNothing) {
               "content/map07.prf: diff: rpg-content\ncontent/map07.prf: merge: rpg-content\n"
               "content/map07.prf: text: unset\ncontent/mobs_map_file07.prf: diff: rpg-content\n"
               "content/mobs_map_file07.prf: merge: rpg-content\ncontent/mobs_map_file07.prf: text: unset\n");
-    EXPECT_EQ(sh("git config --get merge.rpg-content.driver").out,
-              "'" CONTENT_CHECK_PROGRAM "' merge %O %A %B %P\n");
+    EXPECT_EQ(sh("git config --get merge.rpg-content.driver").out, "'" CONTENT_CHECK_PROGRAM "' merge %O %A %B %P\n");
     EXPECT_EQ(sh("git config --get diff.rpg-content.textconv").out, "'" CONTENT_CHECK_PROGRAM "' show\n");
     const std::string hook = read_file(".git/hooks/pre-commit");
     EXPECT_TRUE(holds(hook, "'" CONTENT_CHECK_PROGRAM "' --staged 'content' || exit 1\n")) << hook;
@@ -102,8 +101,9 @@ TEST_F(GitRepository, SetupOnAFreshRepositoryThenAgainChangesNothing) {
 
     // What a save leaves beside the files stays out of git; CR LF lines are
     // no whitespace fault.
-    expect_ok("mkdir content/.backup && touch content/.backup/items_file.prf.20250131-142500 && git add -A"
-              " && git commit -q -m sample");
+    expect_ok(
+        "mkdir content/.backup && touch content/.backup/items_file.prf.20250131-142500 && git add -A"
+        " && git commit -q -m sample");
     EXPECT_EQ(sh("git ls-files content/.backup").out, "");
     set_field(kMonsters, 3, 4, "4");
     EXPECT_EQ(sh("git diff --check").status, 0);
@@ -161,15 +161,15 @@ TEST_F(GitRepository, TheHookChecksWhatTheCommitWillHold) {
 TEST_F(GitRepository, ChangesOfDifferentFieldsCellsAndRecordsMergeCleanly) {
     set_up_and_commit();
     expect_ok("git checkout -q -b theirs");
-    set_field(kMonsters, 3, 4, "9");                                        // the wolf's level
-    edit_line(kGround, 5, [](std::string& row) { row[3] = '9'; });          // a cell of row 5
-    edit_line(kItems, 1, [](std::string& count) { count = "14"; });         // item 14, added
+    set_field(kMonsters, 3, 4, "9");                                 // the wolf's level
+    edit_line(kGround, 5, [](std::string& row) { row[3] = '9'; });   // a cell of row 5
+    edit_line(kItems, 1, [](std::string& count) { count = "14"; });  // item 14, added
     edit_line(kItems, 15, [](std::string& line) { line = "1,5,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"; });
     edit_line(kItemNames, 14, [](std::string& line) { line = ansi("Посох странника"); });
     expect_ok("git commit -q -a -m theirs && git checkout -q main");
-    set_field(kMonsters, 3, 7, "3");                                        // the wolf's loot
-    edit_line(kGround, 5, [](std::string& row) { row[20] = '0'; });         // another cell of row 5
-    set_field(kItems, 4, 4, "6");                                           // item 3's level
+    set_field(kMonsters, 3, 7, "3");                                 // the wolf's loot
+    edit_line(kGround, 5, [](std::string& row) { row[20] = '0'; });  // another cell of row 5
+    set_field(kItems, 4, 4, "6");                                    // item 3's level
     expect_ok("git commit -q -a -m ours");
 
     const ShellRun merge = sh("git merge -q -m merged theirs");
@@ -206,13 +206,14 @@ TEST_F(GitRepository, AnItemAddedOnBothSidesIsAConflictOfThatRecordAlone) {
 
     const ShellRun merge = sh("git merge -q -m merged theirs");
     EXPECT_NE(merge.status, 0);
-    EXPECT_TRUE(holds(merge.out, "content/items_file.prf: конфликт: предмет 14 «Кольцо ветра»: добавлено с обеих "
-                                 "сторон под одним номером, по-разному"))
+    EXPECT_TRUE(holds(merge.out,
+                      "content/items_file.prf: конфликт: предмет 14 «Кольцо ветра»: добавлено с обеих "
+                      "сторон под одним номером, по-разному"))
         << merge.out;
     std::vector<std::string> marked(before.begin(), before.begin() + 14);
     marked[0] = "14";
-    for (const char* line : {"<<<<<<< ours", "1,6,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,", "=======",
-                             "1,5,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,", ">>>>>>> theirs"})
+    for (const char* line : {"<<<<<<< ours", "1,6,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,",
+                             "=======", "1,5,1,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,", ">>>>>>> theirs"})
         marked.push_back(line);
     EXPECT_EQ(file_lines(kItems), marked);
 
@@ -242,8 +243,9 @@ TEST_F(GitRepository, AFileNotInTheProgramsFormIsMergedByLinesAndTheDriverSaysWh
 
     const ShellRun merge = sh("git merge -q -m merged theirs");
     EXPECT_EQ(merge.status, 0) << merge.out;
-    EXPECT_TRUE(holds(merge.out, "content/loot_name_file.prf: общая версия, строка 1: не в том виде, в каком её "
-                                 "пишут программы; файл слит построчно, как git сливает текст"))
+    EXPECT_TRUE(holds(merge.out,
+                      "content/loot_name_file.prf: общая версия, строка 1: не в том виде, в каком её "
+                      "пишут программы; файл слит построчно, как git сливает текст"))
         << merge.out;
     const std::string merged = read_file("content/loot_name_file.prf");
     EXPECT_TRUE(holds(merged, ansi("\nРазбойники\n")) && holds(merged, ansi("\nСокровища кургана\n"))) << merged;

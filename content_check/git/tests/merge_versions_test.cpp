@@ -15,8 +15,8 @@
 
 namespace {
 
-using content::fields::FileKind;
 using content::fields::file_kind;
+using content::fields::FileKind;
 using content_check::git::merge_versions;
 using content_check::git::read_version;
 using content_check::git::Side;
@@ -81,9 +81,10 @@ TEST(TableMerge, RecordByRecordAndFieldByField) {
          table({item(), item({{4, 3}}), item(), item({{2, 9}})}), table({item({{7, 1}}), item({{4, 3}}), item()}),
          table({item({{7, 1}}), item({{4, 3}}), item(), item({{2, 9}})})},
         {"the same record added on both sides", table({item(), item({{4, 3}}), item(), item({{2, 9}})}),
-         table({item(), item({{4, 3}}), item(), item({{2, 9}})}), table({item(), item({{4, 3}}), item(), item({{2, 9}})})},
-        {"the last record removed on one side", table({item(), item({{4, 3}})}), table({item({{2, 4}}), item({{4, 3}}), item()}),
-         table({item({{2, 4}}), item({{4, 3}})})},
+         table({item(), item({{4, 3}}), item(), item({{2, 9}})}),
+         table({item(), item({{4, 3}}), item(), item({{2, 9}})})},
+        {"the last record removed on one side", table({item(), item({{4, 3}})}),
+         table({item({{2, 4}}), item({{4, 3}}), item()}), table({item({{2, 4}}), item({{4, 3}})})},
     };
     for (const auto& c : cases)
         EXPECT_EQ(clean(merge(FileKind::Items, base, c.ours, c.theirs), FileKind::Items), c.merged) << c.what;
@@ -94,8 +95,8 @@ TEST(TableMerge, AConflictIsMarkedAroundItsRecordAloneAndToldInWords) {
     const TMergeOutcome outcome = merge(FileKind::Items, base, table({item({{2, 5}}), item({{4, 5}, {3, 3}})}),
                                         table({item(), item({{4, 6}, {3, 4}})}));
     ASSERT_TRUE(outcome.merged);
-    EXPECT_EQ(outcome.merged->text, crlf({"2", item({{2, 5}}), "<<<<<<< ours", item({{4, 5}, {3, 3}}), "=======",
-                                          item({{4, 6}, {3, 4}}), ">>>>>>> theirs"}));
+    EXPECT_EQ(outcome.merged->text, crlf({"2", item({{2, 5}}), "<<<<<<< ours", item({{4, 5}, {3, 3}}),
+                                          "=======", item({{4, 6}, {3, 4}}), ">>>>>>> theirs"}));
     EXPECT_EQ(english(outcome),
               (std::vector<std::string>{"item 2, «Type»: changed on both sides: ours «Щит», theirs «Шлем»",
                                         "item 2, «Level»: changed on both sides: ours 5, theirs 6"}));
@@ -134,8 +135,9 @@ TEST(TableMerge, ARecordDeletedBeforeOthersRenumbersThemAndConflictsWithTheirCha
     ASSERT_TRUE(outcome.merged);
     EXPECT_EQ(outcome.merged->text, crlf({"<<<<<<< ours", "2", "=======", "3", ">>>>>>> theirs", a, "<<<<<<< ours", c,
                                           "=======", b, changed_c, ">>>>>>> theirs"}));
-    EXPECT_EQ(english(outcome), std::vector<std::string>{
-                                    "records 2 to 3: renumbered on ours (a record deleted or inserted), changed on theirs"});
+    EXPECT_EQ(english(outcome),
+              std::vector<std::string>{
+                  "records 2 to 3: renumbered on ours (a record deleted or inserted), changed on theirs"});
     // A change before the renumbered records merges.
     const std::string changed_a = item({{2, 1}, {4, 9}});
     EXPECT_EQ(clean(merge(FileKind::Items, table({a, b, c}), table({a, c}), table({changed_a, b, c})), FileKind::Items),
@@ -174,21 +176,22 @@ TEST(GridMerge, CellByCell) {
     std::vector<std::string> marked = rows(zeros);
     marked[4] = "<<<<<<< ours\r\n" + merged[4] + "\r\n=======\r\n" + theirs[4] + "\r\n>>>>>>> theirs";
     EXPECT_EQ(outcome.merged->text, crlf(marked));
-    EXPECT_EQ(english(outcome), std::vector<std::string>{
-                                    "row 5, cell 3 («Ground»): changed on both sides: ours «Земля уровень 1», "
-                                    "theirs «Земля уровень 2»"});
+    EXPECT_EQ(english(outcome),
+              std::vector<std::string>{"row 5, cell 3 («Ground»): changed on both sides: ours «Земля уровень 1», "
+                                       "theirs «Земля уровень 2»"});
 }
 
-std::string spawn(int x, int kind, int count) { return std::to_string(x) + ",100," + std::to_string(kind) + "," +
-                                                        std::to_string(count) + ",0,"; }
+std::string spawn(int x, int kind, int count) {
+    return std::to_string(x) + ",100," + std::to_string(kind) + "," + std::to_string(count) + ",0,";
+}
 
 TEST(SpawnMerge, SpawnBySpawnWhateverTheirPlaces) {
     const std::string base = table({spawn(10, 1, 1), spawn(20, 2, 1), spawn(30, 3, 1), spawn(40, 4, 1)});
     // Ours deleted spawn 2 as the spawn editor does (the last takes its
     // place) and added one; theirs changed spawn 3's count and added one.
     const std::string ours = table({spawn(10, 1, 1), spawn(40, 4, 1), spawn(30, 3, 1), spawn(50, 5, 1)});
-    const std::string theirs = table({spawn(10, 1, 1), spawn(20, 2, 1), spawn(30, 3, 4), spawn(40, 4, 1),
-                                      spawn(60, 6, 1)});
+    const std::string theirs =
+        table({spawn(10, 1, 1), spawn(20, 2, 1), spawn(30, 3, 4), spawn(40, 4, 1), spawn(60, 6, 1)});
     EXPECT_EQ(clean(merge(FileKind::Spawns, base, ours, theirs), FileKind::Spawns),
               table({spawn(10, 1, 1), spawn(40, 4, 1), spawn(30, 3, 4), spawn(50, 5, 1), spawn(60, 6, 1)}));
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-using content::fields::FileKind;
 using content::fields::file_kind;
+using content::fields::FileKind;
 using content_check::git::text_form;
 using content_check::git::TNamesAtHand;
 
@@ -43,8 +43,9 @@ TEST(TextForm, RecordsInWordsWithTheNamesAtHand) {
     const TNamesAtHand names = TNamesAtHand::of_folder("");
     const std::string loots = form(FileKind::Loots, test_support::read_file("loot_file.prf"), names);
     EXPECT_EQ(line_of(loots, "Лут"), "Лут: 6");
-    EXPECT_TRUE(holds(line_of(loots, "1 "), "1 «Волчья стая»: Название=1 «Волчья стая»; Предмет 1=11 «Сломанная "
-                                            "подкова»; Шанс 1=40; Предмет 2=1 «Ржавый меч»; Шанс 2=10; Предмет 3=0 (нет);"))
+    EXPECT_TRUE(holds(line_of(loots, "1 "),
+                      "1 «Волчья стая»: Название=1 «Волчья стая»; Предмет 1=11 «Сломанная "
+                      "подкова»; Шанс 1=40; Предмет 2=1 «Ржавый меч»; Шанс 2=10; Предмет 3=0 (нет);"))
         << loots;
 
     const std::string monsters = form(FileKind::Monsters, test_support::read_file("mobs_file.prf"), names, true);
@@ -90,11 +91,13 @@ TEST(TextForm, BytesThatTheProgramsWouldReadOrWriteOtherwiseAreTold) {
          "Места появления: 1 [в файле: «01»]\n1 «Зомби»: X=240; Y=120; Монстр=«Зомби»; Количество=2; Стражник?=0 "
          "[в файле: «+240,120,1,2,0,7»]\n"},
         {FileKind::Spawns, "3\r\n1,2,x,\r\n2!,0,\r\n",
-         "Места появления: 3\n1: (не читается) «1,2,x,»\n2: (пропускается: «!» в позиции 2) «2!,0,»\n3: (нет строки)\n"},
+         "Места появления: 3\n1: (не читается) «1,2,x,»\n2: (пропускается: «!» в позиции 2) «2!,0,»\n3: (нет "
+         "строки)\n"},
         {FileKind::Spawns, "0\r\n\r\n5,",
          "Места появления: 0\nпосле записей, строка 2: «»\nпосле записей, строка 3: «5,» [нет конца строки]\n"},
         {FileKind::Spawns, "ten\r\n1,\r\n", "Места появления: «ten» (не число)\nстрока 2: «1,»\n"},
         {FileKind::QuestHints, "a\rb\r\n\x1A\r\n", "Подсказки квестов\n1: a␍b\n2: ␚\n"},
+        {FileKind::Spawns, "", "Места появления: (пустой файл)\n"},
     };
     std::set<std::string> forms;
     for (const auto& c : cases) {
@@ -109,8 +112,8 @@ TEST(TextForm, AMapAsItsRowsWithTheCellsApart) {
     for (int y = 1; y <= 30; ++y) ground += (y == 2 ? std::string(29, '1') + "9" : std::string(30, '0')) + "\r\n";
     const std::string shown = form(FileKind::Ground, ground);
     EXPECT_EQ(line_of(shown, "2:"), "2: 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 9");
-    EXPECT_EQ(line_of(form(FileKind::Ground, "1a" + ground.substr(2)), "1:"), "1: (не читается) «1a" +
-                                                                                   std::string(28, '0') + "»");
+    EXPECT_EQ(line_of(form(FileKind::Ground, "1a" + ground.substr(2)), "1:"),
+              "1: (не читается) «1a" + std::string(28, '0') + "»");
     std::string decorations;
     for (int y = 1; y <= 30; ++y) decorations += std::string(58, '0') + "28\r\n";
     EXPECT_TRUE(line_of(form(FileKind::Decorations, decorations + "x\r\n"), "30:").ends_with(" 00 28"));
