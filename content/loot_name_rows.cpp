@@ -40,8 +40,9 @@ void TNameRows::apply_name_rows(TLootTable& loots, const std::function<void()>& 
     if (show_names) show_names();
 
     // The copy is replaced only where one was made before: opening it for
-    // reading fails when it is missing.
-    runtime::TextFileReader{kLootNamesCopyFile};
+    // reading fails when it is missing. Its lines are not read: a copy
+    // that git left with conflict marks is replaced too.
+    runtime::TextFileReader{kLootNamesCopyFile, runtime::ConflictMarks::Read};
     runtime::TSaveTransaction save;
     save.add_file(kLootNamesCopyFile, std::move(content));
     runtime::naming_files(runtime::FileUse::Save, {kLootNamesCopyFile}, [&] { save.commit(); });

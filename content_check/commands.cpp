@@ -12,6 +12,9 @@ TCommand refs_command();
 TCommand insert_command();
 TCommand delete_command();
 TCommand replace_tile_command();
+TCommand show_command();
+TCommand merge_command();
+TCommand git_setup_command();
 
 const std::vector<TCommand>& commands() {
     static const std::vector<TCommand> all{
@@ -22,6 +25,9 @@ const std::vector<TCommand>& commands() {
         insert_command(),
         delete_command(),
         replace_tile_command(),
+        show_command(),
+        merge_command(),
+        git_setup_command(),
     };
     return all;
 }

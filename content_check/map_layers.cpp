@@ -1,5 +1,6 @@
 #include "map_layers.h"
 
+#include "git/conflict_report.h"
 #include "line_bytes.h"
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
@@ -47,13 +48,14 @@ std::optional<content::TMapGrid> check_map_layer(TReport& report, const std::str
     ++report.files_checked;
     std::optional<runtime::TextFileReader> reader;
     try {
-        reader.emplace(file);
+        reader.emplace(file, runtime::ConflictMarks::Read);
     } catch (const runtime::Exception& failure) {
         report.error(file, 1, 0,
                      {std::string("файл не читается: ") + failure.what(),
                       std::string("the file cannot be read: ") + failure.what()});
         return std::nullopt;
     }
+    if (report_merge_conflicts(report, file, reader->content())) return std::nullopt;
     content::TMapGrid grid;
     bool whole = true;
     for (int y = 1; y <= kSide; ++y) {

@@ -1,5 +1,6 @@
 #include "name_files.h"
 
+#include "git/conflict_report.h"
 #include "line_bytes.h"
 #include "runtime/exceptions.h"
 #include "runtime/text_file.h"
@@ -23,7 +24,8 @@ TNameLines read_name_file(TReport& report, const std::string& file, int read) {
     if (!runtime::file_exists(file)) return names;
     ++report.files_checked;
     try {
-        runtime::TextFileReader reader(file);
+        runtime::TextFileReader reader(file, runtime::ConflictMarks::Read);
+        if (report_merge_conflicts(report, file, reader.content())) return names;
         for (int k = 1; !reader.at_end(); ++k) {
             const std::string_view raw = reader.read_raw_line();
             if (k <= read) check_line_bytes(report, file, k, raw, TextKind::Names);

@@ -1,5 +1,6 @@
 #include "record_files.h"
 
+#include "git/conflict_report.h"
 #include "line_bytes.h"
 #include "runtime/exceptions.h"
 #include "runtime/int_text.h"
@@ -32,11 +33,12 @@ std::optional<std::int32_t> scan_record_file(
     const std::function<void(int record, int line, std::string_view text)>& on_record) {
     std::optional<runtime::TextFileReader> reader;
     try {
-        reader.emplace(file);
+        reader.emplace(file, runtime::ConflictMarks::Read);
     } catch (const runtime::Exception& failure) {
         report_unreadable_file(report, file, failure);
         return std::nullopt;
     }
+    if (report_merge_conflicts(report, file, reader->content())) return std::nullopt;
     const std::string_view count_raw = reader->read_raw_line();
     check_line_bytes(report, file, 1, count_raw, TextKind::Numbers);
     const std::string count_text = runtime::line_text(count_raw);

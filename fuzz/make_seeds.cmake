@@ -81,6 +81,14 @@ seed(save_journal one_file_twice
   "text:${head}committed\nrename 1 0 0000000000000000 - 14:items_file.prf\nrename 2 0 0000000000000000 - 14:items_file.prf\nend\n"
   items_file.prf items_file.prf)
 
+# The merge driver: the file's name, then the common version, ours and
+# theirs; the fuzzer makes the sides differ.
+foreach(name items_file.prf items_name_file.prf loot_file.prf loot_name_file.prf mobs_file.prf quest_attr.prf
+        quest_tip.prf map01.prf dec_map01.prf mobs_map_file01.prf)
+  seed(merge ${name} "text:${name}" ${name} ${name} ${name})
+endforeach()
+seed(merge added_on_both "text:loot_name_file.prf" "text:" loot_name_file.prf loot_name_file.prf)
+
 # The content checker reads its own packing of files (content_check_fuzz.cpp)
 # and starts from nothing.
 file(MAKE_DIRECTORY ${SEEDS}/content_check)

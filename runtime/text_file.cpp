@@ -3,6 +3,7 @@
 #include "exceptions.h"
 #include "file_calls.h"
 #include "file_descriptor.h"
+#include "merge_conflict.h"
 #include "seen_files.h"
 
 #include <algorithm>
@@ -18,7 +19,11 @@ constexpr char kEndOfText = '\x1A';
 
 }  // namespace
 
-TextFileReader::TextFileReader(const std::string& file_name, ReadKind kind) {
+TextFileReader::TextFileReader(const std::string& file_name, ConflictMarks marks)
+    : TextFileReader(file_name, ReadKind::LookOnly, marks) {}
+
+TextFileReader::TextFileReader(const std::string& file_name, ReadKind kind, ConflictMarks marks) {
+    struct stat info {};
     naming_files(FileUse::Read, {file_name}, [&] {
         check_file_name(file_name);
         FileDescriptor fd(file_calls::open(file_name.c_str(), O_RDONLY));
@@ -27,12 +32,14 @@ TextFileReader::TextFileReader(const std::string& file_name, ReadKind kind) {
             raise_io_error_from_errno(errno);
         }
         // The status before the bytes: a change while they are read shows.
-        struct stat info {};
         if (kind == ReadKind::ForTheWindow && ::fstat(fd.get(), &info) != 0) raise_io_error_from_errno(errno);
         content_ = read_to_end(fd);
         if (const int error = fd.close_checked()) raise_io_error_from_errno(error);
-        if (kind == ReadKind::ForTheWindow) remember_seen_file(file_name, seen_file(info, content_));
     });
+    // A file a program refuses fills no window: what it holds is not seen.
+    if (marks == ConflictMarks::Refused)
+        if (const auto line = first_merge_conflict_line(content_)) refuse_merge_conflict(file_name, *line);
+    if (kind == ReadKind::ForTheWindow) remember_seen_file(file_name, seen_file(info, content_));
 }
 
 std::string_view TextFileReader::read_raw_line() {

@@ -23,18 +23,28 @@ std::string line_text(std::string_view raw_line);
 // (is it there, does it hold data) are not.
 enum class ReadKind { LookOnly, ForTheWindow };
 
+// Whether a reader takes a file that holds git's conflict marks
+// (merge_conflict.h): the programs refuse it, the content checker reads it
+// to report them.
+enum class ConflictMarks { Refused, Read };
+
 class TextFileReader {
 public:
     // Opens and reads the whole file; a failure raises EInOutError naming
     // the file. For the window, what it read is remembered, and a file that
-    // is not there is remembered as absent.
-    explicit TextFileReader(const std::string& file_name, ReadKind kind = ReadKind::LookOnly);
+    // is not there is remembered as absent. A file holding a merge conflict
+    // is refused (ERefused), and not remembered, unless the marks are read.
+    explicit TextFileReader(const std::string& file_name, ReadKind kind = ReadKind::LookOnly,
+                            ConflictMarks marks = ConflictMarks::Refused);
+    TextFileReader(const std::string& file_name, ConflictMarks marks);
 
     std::string read_line() { return line_text(read_raw_line()); }
     // The bytes up to the next LF, as they are in the file (CR and byte 26
     // included); empty past the end.
     std::string_view read_raw_line();
     bool at_end() const noexcept { return pos_ >= content_.size(); }
+    // The file's bytes, whole.
+    std::string_view content() const noexcept { return content_; }
 
 private:
     std::string content_;

@@ -175,6 +175,19 @@ const BrokenFolder kBrokenFolders[] = {
     {"ItemNamesMissing", [] { remove_file(kItemNames); }, "items_file.prf:1: error"},
     {"LootNamesMissing", [] { remove_file(kLootNames); }, "loot_file.prf:1: error"},
     {"QuestHintsMissing", [] { remove_file(kHints); }, "quest_attr.prf:1: error"},
+    // A merge git could not finish: the file holds two versions at once.
+    {"MergeConflictInATable",
+     [] { set_line(kItems, 3, "<<<<<<< ours\r\n1,2,\r\n=======\r\n1,3,\r\n>>>>>>> theirs"); },
+     "items_file.prf:3: error"},
+    {"MergeConflictInANamesFile",
+     [] { set_line(kMonsterNames, 2, "<<<<<<< ours\r\na\r\n=======\r\nb\r\n>>>>>>> theirs"); },
+     "mobs_name_file.prf:2: error"},
+    {"MergeConflictInAMap",
+     [] {
+         const std::string row = file_lines(kGround)[4];
+         set_line(kGround, 5, "<<<<<<< ours\r\n" + row + "\r\n=======\r\n" + row + "\r\n>>>>>>> theirs");
+     },
+     "map01.prf:5: error"},
     // What loses work silently.
     {"QuestNameBeyondFive", [] { set_line(kQuestNames, 6, ansi("Шестой")); }, "quest_name.prf:6: warning"},
     {"HintLongerThanFiveLines", [] { set_line(kHints, 1, std::string(300, 'a')); }, "quest_tip.prf:1: warning"},
