@@ -50,9 +50,7 @@ std::optional<content::TMapGrid> check_map_layer(TReport& report, const std::str
     try {
         reader.emplace(file, runtime::ConflictMarks::Read);
     } catch (const runtime::Exception& failure) {
-        report.error(file, 1, 0,
-                     {std::string("файл не читается: ") + failure.what(),
-                      std::string("the file cannot be read: ") + failure.what()});
+        report.unreadable(file, failure.what());
         return std::nullopt;
     }
     if (report_merge_conflicts(report, file, reader->content())) return std::nullopt;

@@ -32,9 +32,7 @@ TNameLines read_name_file(TReport& report, const std::string& file, int read) {
             names.lines.push_back(runtime::line_text(raw));
         }
     } catch (const runtime::Exception& failure) {
-        report.error(file, 1, 0,
-                     {std::string("файл не читается: ") + failure.what(),
-                      std::string("the file cannot be read: ") + failure.what()});
+        report.unreadable(file, failure.what());
         return names;
     }
     names.present = true;

@@ -14,12 +14,6 @@ namespace {
 
 bool holds_text(std::string_view text) { return !text.empty(); }
 
-void report_unreadable_file(TReport& report, const std::string& file, const runtime::Exception& failure) {
-    report.error(file, 1, 0,
-                 {std::string("файл не читается: ") + failure.what(),
-                  std::string("the file cannot be read: ") + failure.what()});
-}
-
 }  // namespace
 
 const std::vector<std::int32_t>* TTableContent::record(int r) const {
@@ -35,7 +29,7 @@ std::optional<std::int32_t> scan_record_file(
     try {
         reader.emplace(file, runtime::ConflictMarks::Read);
     } catch (const runtime::Exception& failure) {
-        report_unreadable_file(report, file, failure);
+        report.unreadable(file, failure.what());
         return std::nullopt;
     }
     if (report_merge_conflicts(report, file, reader->content())) return std::nullopt;

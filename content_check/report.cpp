@@ -17,6 +17,15 @@ void TReport::warning(const std::string& file, int line, int field, TText messag
     ++warnings_;
 }
 
+void TReport::unreadable(const std::string& file, const std::string& failure) {
+    error(file, 1, 0, {"файл не читается: " + failure, "the file cannot be read: " + failure});
+    unreadable_.push_back(file);
+}
+
+bool TReport::could_not_read(const std::string& file) const {
+    return std::find(unreadable_.begin(), unreadable_.end(), file) != unreadable_.end();
+}
+
 void TReport::sort(const std::vector<std::string>& file_order) {
     const auto rank = [&](const std::string& file) {
         return std::find(file_order.begin(), file_order.end(), file) - file_order.begin();

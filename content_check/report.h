@@ -29,6 +29,11 @@ class TReport {
 public:
     void error(const std::string& file, int line, int field, TText message);
     void warning(const std::string& file, int line, int field, TText message);
+    // A file that could not be read at all (a failing disk, a folder in its
+    // place): an error at its line 1 with the failure's message, and the
+    // file is remembered as one whose content is unknown.
+    void unreadable(const std::string& file, const std::string& failure);
+    bool could_not_read(const std::string& file) const;
 
     // Puts the diagnostics in the order of the files as ranked, then of
     // their lines and fields; of those at one place, the first made first.
@@ -42,6 +47,7 @@ public:
 
 private:
     std::vector<TDiagnostic> diagnostics_;
+    std::vector<std::string> unreadable_;
     int errors_ = 0;
     int warnings_ = 0;
 };

@@ -47,7 +47,7 @@ Claim claim_of(const SaveRun& run) {
     const std::string& message = *run.failure;
     const auto says = [&](const char* words) { return message.find(words) != std::string::npos; };
     if (run.plain_message) return Claim::NothingChanged;
-    const bool unchanged = says("Ни один файл не изменён");
+    const bool unchanged = says("Ни один файл не изменён") || says("No file was changed");
     const bool completed = says("завершит сохранение") || says("заменены новыми") || says("заменён новым");
     if (unchanged == completed) return Claim::Unsaid;
     return unchanged ? Claim::NothingChanged : Claim::NewAfterRecovery;

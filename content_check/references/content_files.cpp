@@ -37,6 +37,8 @@ void read_records(TContentFile& file) {
     TReport report;
     const TTableContent seen = check_table_file(report, {file.name, kind.capacity, kind.width, kind.fields_written});
     file.findings = report.diagnostics();
+    // What it holds is unknown: no reader may stand in for the other.
+    if (report.could_not_read(file.name)) return;
     table_files::TRecordTable table(kind.capacity, kind.width);
     try {
         table_files::read_table(file.name, table);
@@ -75,6 +77,7 @@ void read_layer(TContentFile& file) {
     TReport report;
     check_map_layer(report, file.name, static_cast<std::size_t>(file.kind->code_width));
     file.findings = report.diagnostics();
+    if (report.could_not_read(file.name)) return;
     try {
         if (file.kind->kind == FileKind::Ground) content::read_ground_map(file.map_number, file.grid);
         else content::read_decor_map(file.map_number, file.grid);

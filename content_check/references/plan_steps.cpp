@@ -6,7 +6,7 @@
 
 namespace content_check::references {
 
-const TText kNothingChanged{"Ничего не изменено.", "Nothing was changed."};
+const TText kNothingChanged{"Ни один файл не изменён.", "No file was changed."};
 
 TText joined(const TText& first, const TText& second) {
     return {first.ru + " " + second.ru, first.en + " " + second.en};
@@ -36,8 +36,8 @@ std::optional<TFolderEdit> stop_at_unreadable(const TContentFiles& files, const 
             unreadable.push_back(file);
     if (unreadable.empty()) return std::nullopt;
     return stopped(Verdict::CannotRun,
-                   {"эти файлы не читаются так, как их читают программы (ниже). Ничего не изменено.",
-                    "these files cannot be read as the programs read them (below). Nothing was changed."},
+                   {"эти файлы не читаются так, как их читают программы (ниже). Ни один файл не изменён.",
+                    "these files cannot be read as the programs read them (below). No file was changed."},
                    findings_of(unreadable));
 }
 
@@ -61,10 +61,10 @@ TFolderEdit changes_of(const TContentFiles& files, const std::function<bool(cons
     if (!lossy.empty())
         return stopped(Verdict::CannotRun,
                        {"эти файлы пришлось бы переписать, а в них есть то, чего программы не читают или не пишут "
-                        "(ниже): переписанные, они бы это потеряли. Ничего не изменено: исправьте их (content_check "
+                        "(ниже): переписанные, они бы это потеряли. Ни один файл не изменён: исправьте их (content_check "
                         "покажет всё).",
                         "these files would have to be rewritten, and they hold what the programs do not read or "
-                        "write (below): rewritten, they would lose it. Nothing was changed: mend them first "
+                        "write (below): rewritten, they would lose it. No file was changed: mend them first "
                         "(content_check shows all)."},
                        findings_of(lossy));
     return edit;

@@ -87,8 +87,10 @@ TFolderEdit plan_insert(Target target, int at, int count) {
     if (records_held + count > records.capacity) {
         const TText held = holds(target, records_held);
         return stopped(Verdict::Refused,
-                       joined({held.ru + " из " + num(records.capacity) + ": ещё " + num(count) + " не поместятся.",
-                               held.en + " of " + num(records.capacity) + ": " + num(count) + " more do not fit."},
+                       joined({held.ru + " из " + num(records.capacity) + ": ещё " + num(count) +
+                                   (count == 1 ? " не поместится." : " не поместятся."),
+                               held.en + " of " + num(records.capacity) + ": " + num(count) +
+                                   (count == 1 ? " more does not fit." : " more do not fit.")},
                               kNothingChanged));
     }
     const std::vector<TFoundReference> moving = find_references(
@@ -142,9 +144,11 @@ TFolderEdit plan_delete(Target target, int number, bool clear_references) {
             return stopped(Verdict::Refused,
                            {title.ru + " остаётся: на него ссылаются, мест: " +
                                 num(static_cast<long long>(naming.size())) +
-                                ". Ничего не изменено; ключ --clear-references снимет эти ссылки.",
-                            title.en + " stays: " + num(static_cast<long long>(naming.size())) +
-                                " references name it. Nothing was changed; --clear-references clears them."},
+                                ". Ни один файл не изменён; ключ --clear-references снимет эти ссылки.",
+                            title.en + " stays: " +
+                                (naming.size() == 1 ? std::string("1 reference names it")
+                                                    : num(static_cast<long long>(naming.size())) + " references name it") +
+                                ". No file was changed; --clear-references clears them."},
                            {}, listed(prepared.files, naming));
         for (const TFoundReference& each : naming) {
             TListedReference reference = listed(prepared.files, each);

@@ -81,7 +81,7 @@ TEST_F(ReferenceCommands, ADeleteStillReferredToChangesNoByte) {
     const ProgramRun refused = run_program("delete monster 1 --lang en 2>&1");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "quest_attr.prf:5:2: quest 4 \"Кости\", «Condition 1 id»\n"
-                           "content_check: monster 1 \"Волк\" stays: 1 references name it. Nothing was changed; "
+                           "content_check: monster 1 \"Волк\" stays: 1 reference names it. No file was changed; "
                            "--clear-references clears them.\n");
     EXPECT_EQ(folder_contents(), before);
     const ProgramRun json = run_program("delete monster 1 --format json --lang en");
@@ -129,7 +129,7 @@ TEST_F(ReferenceCommands, ReplaceTileTellsEveryMapAndRefusesATileTheSheetLacks) 
     const ProgramRun refused = run_program("replace-tile 6 12 --lang en 2>&1");
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.out, "content_check: the code 12 cannot be set: tile 12, but decor_block.bmp holds 10 tiles. "
-                           "Nothing was changed.\n");
+                           "No file was changed.\n");
     EXPECT_EQ(run_program("replace-tile 1 3 --layer ground").status, 1) << "3 is no ground code";
     EXPECT_EQ(run_program("replace-tile 100 3").status, 2) << "no cell holds 100";
     EXPECT_EQ(folder_contents(), before);

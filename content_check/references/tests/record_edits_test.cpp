@@ -202,7 +202,7 @@ TEST_F(EditRefusals, AFullTableTakesNoInsert) {
     expect_stopped(plan_insert(Target::Item, 1, 1), Verdict::Refused);
     expect_stopped(plan_insert(Target::LootName, 50, 1), Verdict::Refused);
     EXPECT_EQ(plan_insert(Target::Item, 1, 1).message.en,
-              "items_file.prf holds 100 records of 100: 1 more do not fit. Nothing was changed.");
+              "items_file.prf holds 100 records of 100: 1 more does not fit. No file was changed.");
 }
 
 // A loot naming item 100 names one the table could hold: an insert would
