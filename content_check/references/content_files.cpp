@@ -106,7 +106,9 @@ void check_kept_line(TContentFile& file, int k, std::string_view raw) {
 void read_lines(TContentFile& file, std::optional<int> table_count) {
     std::vector<std::string> raw_lines;
     try {
-        runtime::TextFileReader reader(file.name);
+        // What a command rewrites is what it read: a save over it is checked
+        // against this read (runtime/seen_files.h).
+        runtime::TextFileReader reader(file.name, runtime::ReadKind::ForTheWindow);
         while (!reader.at_end()) raw_lines.emplace_back(reader.read_raw_line());
         file.readable = true;
     } catch (const runtime::Exception& failure) {

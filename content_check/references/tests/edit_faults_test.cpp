@@ -42,6 +42,29 @@ TEST(InsertSave, EveryFailingFileCallLeavesTheOldFolderOrTheNew) {
               << " kept the old files, " << figures.completed_new << " ended with the new ones\n";
 }
 
+// Another program's save between the command's read and its own replaces
+// nothing: the command is refused, and the other program's bytes stay.
+TEST(InsertSave, ReplacesNoFileAnotherProgramSavedAfterTheRead) {
+    const std::vector<std::string> changed_by_another{"items_file.prf", "items_name_file.prf", "loot_file.prf"};
+    for (const std::string& file : changed_by_another) {
+        SCOPED_TRACE(file);
+        test_support::WorkingFolder folder;
+        write_reference_folder();
+        const TFolderEdit edit = plan_insert(Target::Item, 2, 1);
+        ASSERT_EQ(edit.verdict, Verdict::Done);
+        const std::string theirs = test_support::read_file(file) + "\r\n";
+        test_support::write_file(file, theirs);
+        const test_support::FolderContents before = test_support::visible_files(test_support::folder_contents());
+        try {
+            commit(edit);
+            ADD_FAILURE() << "the insert replaced another program's save";
+        } catch (const runtime::ERefused& refused) {
+            EXPECT_NE(std::string(refused.what()).find("изменён другой программой"), std::string::npos) << refused.what();
+        }
+        EXPECT_EQ(test_support::visible_files(test_support::folder_contents()), before);
+    }
+}
+
 // The folder without the backups, which a killed first save may or may not
 // have made, and without what a save keeps while it runs.
 test_support::FolderContents files_of(const test_support::FolderContents& contents) {
