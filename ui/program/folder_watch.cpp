@@ -76,15 +76,10 @@ private:
             guarded([this] { editor_.load_files_again(); }, &window_);
         for (const TFollowedList& list : followed_lists()) {
             const std::optional<runtime::TSeenFile> now = file_now(list.file_name);
-            const auto shown = shown_.find(list.file_name);
-            if (shown == shown_.end()) {
-                if (now) shown_[list.file_name] = *now;
-                continue;
-            }
             if (!now) continue;
-            const bool read_again = changed_and_present(shown->second, now);
-            shown->second = *now;
-            if (read_again) guarded(list.read_again, &window_);
+            const std::optional<runtime::TSeenFile> shown = shown_of(list.file_name);
+            shown_[list.file_name] = *now;
+            if (shown && changed_and_present(*shown, now)) guarded(list.read_again, &window_);
         }
         watch_files();
     }
@@ -106,13 +101,18 @@ private:
         return changed;
     }
 
-    // A followed list shows its file as the window last read it: what its
-    // read remembered, else the file as it is when it is first followed.
+    // A followed list shows its file as the window last read it: as this
+    // watch last compared it, else as its read remembered it, else as it
+    // was when the list was first followed.
+    std::optional<runtime::TSeenFile> shown_of(const std::string& name) const {
+        if (const auto shown = shown_.find(name); shown != shown_.end()) return shown->second;
+        return runtime::seen_file_of(name);
+    }
+
     void note_followed_files() {
         for (const TFollowedList& list : followed_lists()) {
-            if (shown_.count(list.file_name)) continue;
-            if (const auto seen = runtime::seen_file_of(list.file_name)) shown_[list.file_name] = *seen;
-            else if (const auto now = file_now(list.file_name)) shown_[list.file_name] = *now;
+            if (shown_of(list.file_name)) continue;
+            if (const auto now = file_now(list.file_name)) shown_[list.file_name] = *now;
         }
     }
 

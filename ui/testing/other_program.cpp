@@ -15,6 +15,12 @@
 
 namespace ui::testing {
 
+void copy_sample() {
+    for (const auto& entry : std::filesystem::directory_iterator(SAMPLE_FOLDER))
+        std::filesystem::copy_file(entry.path(), entry.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 QString other_program() { return QStringLiteral(OTHER_PROGRAM); }
 
 OtherProgramRun run_other_program(const QStringList& arguments) {

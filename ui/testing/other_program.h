@@ -18,6 +18,9 @@ struct OtherProgramRun {
     QString output;  // what it printed: a failure's message, or what it saved
 };
 
+// Copies the sample content (sample/) into the working folder.
+void copy_sample();
+
 // Its path, for a test that runs it beside the window.
 QString other_program();
 
