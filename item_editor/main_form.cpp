@@ -184,7 +184,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::ListBox1Click() {
-    button_saveClick();
+    ui::save_before_selecting(ListBox1, items.current, [this] { button_saveClick(); });
     items.current = ListBox1.item_index() + 1;
     loader();
 }

@@ -209,7 +209,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::ListBox1Click() {
-    button_saveClick();
+    ui::save_before_selecting(ListBox1, loots.current, [this] { button_saveClick(); });
     loots.current = ListBox1.item_index() + 1;
     loader();
 }

@@ -127,7 +127,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::ListBox1Click() {
-    button_saveClick();
+    ui::save_before_selecting(ListBox1, monsters.current, [this] { button_saveClick(); });
     monsters.current = ListBox1.item_index() + 1;
     loader();
 }

@@ -192,7 +192,7 @@ void TForm1::ListBox1Click() {
                                 std::to_string(content::TQuestTable::kCapacity) +
                                 " квестов. Ничего не сохранено и не изменено.");
     }
-    button_saveClick();
+    ui::save_before_selecting(ListBox1, quests.current, [this] { button_saveClick(); });
     quests.current = quest;
     show_quest();
 }

@@ -86,6 +86,10 @@ TEST_F(ItemsWithAnotherProgram, EverySaveRoadAsks) {
         EXPECT_EQ(form.name_form.qtext(), "Меч") << "the edit stays";
         EXPECT_EQ(form.items.count(), 3) << "«+» added nothing";
         EXPECT_EQ(form.ListBox1.item_count(), 3);
+        EXPECT_EQ(form.items.current, 1);
+        if (std::string(road.name) == "a list selection") {
+            EXPECT_EQ(form.ListBox1.item_index(), 0) << "the list selects the item shown";
+        }
         EXPECT_TRUE(form.isVisible());
     }
 }

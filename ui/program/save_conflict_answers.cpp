@@ -63,6 +63,18 @@ QString drop_edits_question_text() {
                           "виде, в каком их сохранила другая программа.");
 }
 
+void taking_back_on_answer(const std::function<void()>& step, const std::function<void()>& take_back) {
+    try {
+        step();
+    } catch (const runtime::ESaveCancelled&) {
+        take_back();
+        throw;
+    } catch (const runtime::ELoadAgain&) {
+        take_back();
+        throw;
+    }
+}
+
 void answer_save_conflicts_in_windows() {
     runtime::set_save_conflict_question(ask_about_changed_files);
     set_failure_taker(take_conflict_answer);

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace ui {
 
 // The second question, above its answers "Загрузить заново" and "Отмена".
@@ -21,5 +23,11 @@ QString drop_edits_question_text();
 // Sets the question and the taking of its answers for the whole process,
 // once, at start (the programs' shell and the window tests do).
 void answer_save_conflicts_in_windows();
+
+// Runs a handler's step that saves; when the save ends on the user's
+// answer "Отмена" or "Загрузить заново", `take_back` first undoes what the
+// handler had changed before it (a record "+" added, the entry a list
+// selection chose), then the answer goes on.
+void taking_back_on_answer(const std::function<void()>& step, const std::function<void()>& take_back);
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #include "table_editor_edits.h"
 
-#include "save/save_conflicts.h"
+#include "save_conflict_answers.h"
 
 namespace ui {
 
@@ -25,19 +25,14 @@ void add_record_and_save(table_files::TEditedTable& table, TListBox& record_list
                          const std::function<void()>& add_and_save) {
     const std::int32_t count_before = table.count();
     const int entries_before = record_list.item_count();
-    const auto take_back = [&] {
+    taking_back_on_answer(add_and_save, [&] {
         table.records.set_count(count_before);
         record_list.remove_items_from(entries_before);
-    };
-    try {
-        add_and_save();
-    } catch (const runtime::ESaveCancelled&) {
-        take_back();
-        throw;
-    } catch (const runtime::ELoadAgain&) {
-        take_back();
-        throw;
-    }
+    });
+}
+
+void save_before_selecting(TListBox& record_list, std::int32_t shown_record, const std::function<void()>& save) {
+    taking_back_on_answer(save, [&] { record_list.set_item_index(shown_record - 1); });
 }
 
 std::vector<std::string> own_table_files(const table_files::TEditedTable& table) {

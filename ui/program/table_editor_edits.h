@@ -44,6 +44,10 @@ void load_table_again(table_files::TEditedTable& table, const std::function<void
 void add_record_and_save(table_files::TEditedTable& table, TListBox& record_list,
                          const std::function<void()>& add_and_save);
 
+// The save that choosing a record in the list performs first: when it
+// ends on such an answer, the list selects the record shown again.
+void save_before_selecting(TListBox& record_list, std::int32_t shown_record, const std::function<void()>& save);
+
 // The files of the table's last Load or Save: the records file and the
 // names files it writes; none before either.
 std::vector<std::string> own_table_files(const table_files::TEditedTable& table);
