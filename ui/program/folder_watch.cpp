@@ -13,9 +13,11 @@
 #include <QFileSystemWatcher>
 #include <QTimer>
 
+#include <cerrno>
 #include <map>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
 
 namespace ui {
 
@@ -37,6 +39,22 @@ std::optional<runtime::TSeenFile> file_now(const std::string& name) {
 // Whether the file now holds other bytes than those seen, and is there.
 bool changed_and_present(const runtime::TSeenFile& seen, const std::optional<runtime::TSeenFile>& now) {
     return now && now->present && !seen.same_status(*now) && !seen.same_bytes(*now);
+}
+
+// Whether the file's status is still the one seen: then its bytes are not
+// read at all.
+bool status_as_seen(const std::string& name, const runtime::TSeenFile& seen) {
+    struct stat info {};
+    if (::stat(name.c_str(), &info) != 0) return !seen.present && errno == ENOENT;
+    runtime::TSeenFile now = seen;
+    now.present = true;
+    now.status_known = true;
+    now.size = static_cast<std::uint64_t>(info.st_size);
+    now.modified_seconds = info.st_mtim.tv_sec;
+    now.modified_nanoseconds = info.st_mtim.tv_nsec;
+    now.device = static_cast<std::uint64_t>(info.st_dev);
+    now.inode = static_cast<std::uint64_t>(info.st_ino);
+    return seen.same_status(now);
 }
 
 class FolderWatch : public QObject {
@@ -75,9 +93,10 @@ private:
         if (own_files_changed() && !editor_.has_unsaved_edits())
             guarded([this] { editor_.load_files_again(); }, &window_);
         for (const TFollowedList& list : followed_lists()) {
+            const std::optional<runtime::TSeenFile> shown = shown_of(list.file_name);
+            if (shown && status_as_seen(list.file_name, *shown)) continue;
             const std::optional<runtime::TSeenFile> now = file_now(list.file_name);
             if (!now) continue;
-            const std::optional<runtime::TSeenFile> shown = shown_of(list.file_name);
             shown_[list.file_name] = *now;
             if (shown && changed_and_present(*shown, now)) guarded(list.read_again, &window_);
         }
@@ -90,7 +109,7 @@ private:
         bool changed = false;
         for (const std::string& name : own_files()) {
             const std::optional<runtime::TSeenFile> seen = runtime::seen_file_of(name);
-            if (!seen) continue;
+            if (!seen || status_as_seen(name, *seen)) continue;
             const std::optional<runtime::TSeenFile> now = file_now(name);
             if (changed_and_present(*seen, now)) changed = true;
             // The same bytes with a new status: no change, and cheap to
