@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "content/fields.h"
+#include "content/file_names.h"
 #include "content/map_lists.h"
 #include "map_files/map_painting.h"
 #include "program_names.h"
@@ -62,6 +63,20 @@ QString TForm1::unsaved_edits_question() const {
                                   });
 }
 
+std::vector<std::string> TForm1::own_files() const {
+    if (!edits_.map_number()) return {};
+    return {content::decor_map_file_name(*edits_.map_number()), content::ground_map_file_name(*edits_.map_number())};
+}
+
+void TForm1::load_files_again() {
+    if (edits_.map_number()) load_map(*edits_.map_number());
+}
+
+// The tile sheet, which no program writes, shows at the next redraw.
+std::vector<ui::TFollowedList> TForm1::followed_lists() {
+    return {{content::kTileSheetFile, [this] { tile_sheet = map_files::load_tile_sheet(); }}};
+}
+
 void TForm1::FormCreate() {
     tile_sheet = map_files::load_tile_sheet();
     ListBox1.set_item_index(0);
@@ -114,9 +129,10 @@ void TForm1::enable_list_of_edit_mode() {
 
 // Until both layers are read, neither file of the map number counts as
 // loaded: a Save under that number would write a half-read map over it.
-void TForm1::Button1Click() {
+void TForm1::Button1Click() { load_map(ui::to_ansi_for_reading(Edit3.qtext())); }
+
+void TForm1::load_map(const std::string& map_number) {
     runtime::finish_interrupted_saves();
-    const std::string map_number = ui::to_ansi_for_reading(Edit3.qtext());
     const std::string ground_file = content::ground_map_file_name(map_number);
     const std::string decor_file = content::decor_map_file_name(map_number);
     guard_.loading(ground_file);

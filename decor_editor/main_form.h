@@ -74,8 +74,13 @@ public:
     bool has_unsaved_edits() const noexcept override;
     void save_unsaved_edits() override;
     QString unsaved_edits_question() const override;
+    std::vector<std::string> own_files() const override;
+    void load_files_again() override;
+    std::vector<ui::TFollowedList> followed_lists() override;
 
 private:
+    // Load's work for a map number.
+    void load_map(const std::string& map_number);
     // Column and row of the map cell under a screen position of the mouse
     // cursor, anywhere on the screen.
     QPoint cell_at(QPoint cursor) const;

@@ -129,6 +129,12 @@ bool TForm1::has_unsaved_edits() const noexcept {
 
 void TForm1::save_unsaved_edits() { button_saveClick(); }
 
+std::vector<std::string> TForm1::own_files() const { return ui::own_table_files(items); }
+
+void TForm1::load_files_again() {
+    ui::load_table_again(items, [this] { Button1Click(); }, [this] { loader(); }, &ListBox1);
+}
+
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
     return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};
 }
@@ -170,13 +176,15 @@ void TForm1::button_saveClick() { items.save_items(window_values()); }
 
 void TForm1::Button2Click() {
     items.check_save_allowed();
-    items.add_item();
-    button_saveClick();
+    ui::add_record_and_save(items, ListBox1, [this] {
+        items.add_item();
+        button_saveClick();
+    });
     Button1Click();
 }
 
 void TForm1::ListBox1Click() {
-    button_saveClick();
+    ui::save_before_selecting(ListBox1, items.current, [this] { button_saveClick(); });
     items.current = ListBox1.item_index() + 1;
     loader();
 }

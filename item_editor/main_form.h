@@ -98,6 +98,8 @@ public:
     bool has_unsaved_edits() const noexcept override;
     // The Save of button_saveClick, even before the first Load.
     void save_unsaved_edits() override;
+    std::vector<std::string> own_files() const override;
+    void load_files_again() override;
 
 private:
     content::TItemValues window_values() const;

@@ -3,6 +3,8 @@
 #include "names_form.h"
 #include "program_names.h"
 #include "runtime/exceptions.h"
+#include "runtime/seen_files.h"
+#include "table_files/table_file.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
 #include "ui/program/menu_icon.h"
@@ -99,6 +101,45 @@ void TForm1::save_unsaved_edits() {
     if (names_unsaved()) names_window_->Button1Click();
 }
 
+std::vector<std::string> TForm1::own_files() const { return ui::own_table_files(loots); }
+
+void TForm1::load_files_again() {
+    ui::load_table_again(loots, [this] { Button1Click(); }, [this] { loader(); }, &ListBox1);
+}
+
+std::vector<ui::TFollowedList> TForm1::followed_lists() {
+    return {{content::kItemNamesFile, [this] { read_item_names_again(); }},
+            {content::kLootNamesFile, [this] { read_loot_names_again(); }}};
+}
+
+// The selectors keep the items they show, by number.
+void TForm1::read_item_names_again() {
+    items.read_item_names();
+    const std::vector<QString> choices = to_entries(items.choices());
+    for (auto* selector : item_selectors_) selector->replace_items(choices);
+}
+
+// The loot names come with a Load, and the names window's rows when it
+// opens; each follows the file once it has read it, the names window
+// while it holds no rows typed and not applied. The name box keeps the
+// number it shows, and the list names the shown loot by it.
+void TForm1::read_loot_names_again() {
+    if (loots.files_known()) {
+        table_files::read_names(content::kLootNamesFile, loots.names[0], content::kLootNames);
+        std::vector<QString> entries;
+        entries.reserve(content::kLootNames);
+        for (int k = 1; k <= content::kLootNames; ++k) entries.push_back(ui::to_qstring(loots.loot_names().name(k)));
+        Name_form.replace_items(entries);
+        for (int loot = 1; loot <= loots.count(); ++loot)
+            if (loot != loots.current) ui::rename_list_entry(ListBox1, loot - 1, ui::to_qstring(loots.display_name(loot)));
+        Name_formChange();
+    }
+    if (names_window_ && names_window_->isVisible() && !names_window_->has_unsaved_rows()) {
+        names_window_->name_rows.read_name_rows();
+        names_window_->show_rows(1, content::TNameRows::kRowsRead);
+    }
+}
+
 content::TLootValues TForm1::window_values() const { return ui::read_fields(fields_); }
 
 void TForm1::loader() {
@@ -143,19 +184,32 @@ void TForm1::Button1Click() {
             ListBox1.set_item(loot - 1, ui::to_qstring(loots.display_name(loot)));
         loader();
     });
+    remember_names_copy();
+}
+
+// "OK" of the names window replaces loot_name_file.cer, which no program
+// reads: what it held at the Load is what its save must find there, so
+// that another program's copy is never replaced unasked. One that cannot
+// be read now is told by "OK", which reads it first.
+void TForm1::remember_names_copy() {
+    try {
+        runtime::remember_file_to_write(content::kLootNamesCopyFile);
+    } catch (const runtime::EInOutError&) {
+    }
 }
 
 // The names window is made when it is first opened: making its 50 rows at
 // start took about 4 ms and 0.4 MiB of the editor's start.
 void TForm1::Button3Click() {
     if (!names_window_) own_names_window_ = std::make_unique<TForm2>(*this);
+    if (!runtime::seen_file_of(content::kLootNamesCopyFile)) remember_names_copy();
     names_window_->open();
     names_window_->name_rows.read_name_rows();
     names_window_->show_rows(1, content::TNameRows::kRowsRead);
 }
 
 void TForm1::ListBox1Click() {
-    button_saveClick();
+    ui::save_before_selecting(ListBox1, loots.current, [this] { button_saveClick(); });
     loots.current = ListBox1.item_index() + 1;
     loader();
 }
@@ -163,9 +217,11 @@ void TForm1::ListBox1Click() {
 void TForm1::Button2Click() {
     // A save that would be refused adds no loot either.
     loots.check_save_allowed();
-    loots.add_loot();
-    ListBox1.set_item(loots.count() - 1, QStringLiteral("новый лут"));
-    button_saveClick();
+    ui::add_record_and_save(loots, ListBox1, [this] {
+        loots.add_loot();
+        ListBox1.set_item(loots.count() - 1, QStringLiteral("новый лут"));
+        button_saveClick();
+    });
     Button1Click();
 }
 

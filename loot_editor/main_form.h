@@ -118,9 +118,18 @@ public:
     // names of the names window that "OK" has not written.
     bool has_unsaved_edits() const noexcept override;
     void save_unsaved_edits() override;
+    std::vector<std::string> own_files() const override;
+    void load_files_again() override;
+    // The item names of the selectors, and the loot names of the name box,
+    // the list and the names window.
+    std::vector<ui::TFollowedList> followed_lists() override;
 
 private:
     content::TLootValues window_values() const;
+    // The followed lists, read again.
+    void read_item_names_again();
+    void read_loot_names_again();
+    void remember_names_copy();
     bool loots_unsaved() const noexcept;
     bool names_unsaved() const noexcept;
 

@@ -2,13 +2,16 @@
 
 #include "program_names.h"
 #include "runtime/exceptions.h"
+#include "runtime/seen_files.h"
 #include "ui/guard.h"
 #include "ui/program/edit_keys.h"
+#include "ui/program/editor_window.h"
 #include "ui/painting/text.h"
 #include "ui/program/menu_icon.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace loot_editor {
 
@@ -31,6 +34,16 @@ std::string row_bytes(int row, const QString& typed) {
                                 .toStdString());
 }
 
+// "OK" writes loot_name_file.cer only where it exists: a copy that was
+// missing at the Load and was then made empty, as the message about a
+// missing copy says to, holds nothing that writing it could lose.
+void take_new_empty_copy_as_seen() {
+    const std::optional<runtime::TSeenFile> seen = runtime::seen_file_of(content::kLootNamesCopyFile);
+    if (!seen || seen->present) return;
+    const runtime::TSeenFile now = runtime::file_as_it_is(content::kLootNamesCopyFile);
+    if (now.present && now.size == 0) runtime::remember_seen_file(content::kLootNamesCopyFile, now);
+}
+
 }  // namespace
 
 TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
@@ -45,6 +58,7 @@ TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
     name_edit.set_rows(rows);
     for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row) saved_rows_.push_back(name_edit.value(row));
     main_form.set_names_window(this);
+    ui::count_as_part_of(*this, main_form);
     ui::install_save_key(*this, Button1);
 }
 
@@ -78,6 +92,7 @@ void TForm2::Button1Click() {
         names[static_cast<std::size_t>(row - 1)] = row_bytes(row, typed[static_cast<std::size_t>(row - 1)]);
     for (int row = 1; row <= content::TNameRows::kRowsApplied; ++row)
         name_rows.set_name(row, std::move(names[static_cast<std::size_t>(row - 1)]));
+    take_new_empty_copy_as_seen();
     name_rows.apply_name_rows(main_form_.loots, [this] { main_form_.show_loot_names(); });
     saved_rows_.assign(typed.begin(), typed.begin() + content::TNameRows::kRowsApplied);
 }

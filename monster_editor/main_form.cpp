@@ -83,6 +83,12 @@ bool TForm1::has_unsaved_edits() const noexcept {
 
 void TForm1::save_unsaved_edits() { button_saveClick(); }
 
+std::vector<std::string> TForm1::own_files() const { return ui::own_table_files(monsters); }
+
+void TForm1::load_files_again() {
+    ui::load_table_again(monsters, [this] { Button1Click(); }, [this] { loader(); }, &ListBox1);
+}
+
 std::array<ui::TComboBox*, 5> TForm1::ability_boxes() {
     return {&abil_type1, &abil_type2, &abil_type3, &abil_type4, &abil_type5};
 }
@@ -113,13 +119,15 @@ void TForm1::button_saveClick() { monsters.save_monsters(window_values()); }
 void TForm1::Button2Click() {
     // A save that would be refused adds nothing either.
     monsters.check_save_allowed();
-    monsters.add_monster();
-    button_saveClick();
+    ui::add_record_and_save(monsters, ListBox1, [this] {
+        monsters.add_monster();
+        button_saveClick();
+    });
     Button1Click();
 }
 
 void TForm1::ListBox1Click() {
-    button_saveClick();
+    ui::save_before_selecting(ListBox1, monsters.current, [this] { button_saveClick(); });
     monsters.current = ListBox1.item_index() + 1;
     loader();
 }

@@ -108,6 +108,14 @@ bool TForm1::has_unsaved_edits() const noexcept {
 
 void TForm1::save_unsaved_edits() { button_saveClick(); }
 
+std::vector<std::string> TForm1::own_files() const { return ui::own_table_files(quests); }
+
+// The list holds the names of quests 1 to 5 and the "!" of "+", not one
+// entry per quest: the Load makes it anew.
+void TForm1::load_files_again() {
+    ui::load_table_again(quests, [this] { Button1Click(); }, [this] { show_quest(); }, nullptr);
+}
+
 std::string TForm1::hint_to_store() const {
     if (hint_as_read_) return *hint_as_read_;
     // Only the lines that are stored need to be held by the code page.
@@ -184,7 +192,7 @@ void TForm1::ListBox1Click() {
                                 std::to_string(content::TQuestTable::kCapacity) +
                                 " квестов. Ничего не сохранено и не изменено.");
     }
-    button_saveClick();
+    ui::save_before_selecting(ListBox1, quests.current, [this] { button_saveClick(); });
     quests.current = quest;
     show_quest();
 }

@@ -101,6 +101,8 @@ public:
 
     bool has_unsaved_edits() const noexcept override;
     void save_unsaved_edits() override;
+    std::vector<std::string> own_files() const override;
+    void load_files_again() override;
 
 private:
     content::TQuestValues window_values() const;

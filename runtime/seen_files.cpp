@@ -87,19 +87,23 @@ std::optional<TSeenFile> seen_file_of(const std::string& name) {
     return found->second;
 }
 
-void remember_file_to_write(const std::string& name) {
+TSeenFile file_as_it_is(const std::string& name) {
+    TSeenFile now;
     naming_files(FileUse::Read, {name}, [&] {
         FileDescriptor fd(file_calls::open(name.c_str(), O_RDONLY));
         if (!fd.is_open()) {
             if (errno != ENOENT) raise_io_error_from_errno(errno);
-            remember_seen_file(name, absent_file());
+            now = absent_file();
             return;
         }
         struct stat info {};
         if (::fstat(fd.get(), &info) != 0) raise_io_error_from_errno(errno);
-        remember_seen_file(name, seen_file(info, read_to_end(fd)));
+        now = seen_file(info, read_to_end(fd));
     });
+    return now;
 }
+
+void remember_file_to_write(const std::string& name) { remember_seen_file(name, file_as_it_is(name)); }
 
 void forget_seen_files() { records().clear(); }
 

@@ -54,6 +54,10 @@ void remember_seen_file(const std::string& name, const TSeenFile& seen);
 // nothing when it never read nor wrote it here.
 std::optional<TSeenFile> seen_file_of(const std::string& name);
 
+// The file of that name in the working folder as it is now: absent, or
+// its status and bytes. Raises EInOutError when it cannot be read.
+TSeenFile file_as_it_is(const std::string& name);
+
 // For a file a program writes but never reads (the loot editor's
 // "loot_name_file.cer"): remembers it as it is now, so that a save over it
 // is checked like a save over a file it loaded. Call it where the program

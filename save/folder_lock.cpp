@@ -35,4 +35,16 @@ FolderLock::FolderLock() {
     }
 }
 
+bool folder_lock_held() {
+    const FileDescriptor folder(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.is_open()) return false;
+    // A shared lock is had at once unless a save holds the lock; it goes
+    // with the descriptor.
+    while (::flock(folder.get(), LOCK_SH | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EWOULDBLOCK;
+    }
+    return false;
+}
+
 }  // namespace runtime

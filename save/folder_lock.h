@@ -22,4 +22,9 @@ private:
     FileDescriptor folder_;
 };
 
+// Whether a save or a recovery, of this program or another, holds the
+// working folder's lock now; asks without waiting and without keeping it.
+// A folder that cannot be locked is never held.
+bool folder_lock_held();
+
 }  // namespace runtime

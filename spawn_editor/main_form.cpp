@@ -78,6 +78,27 @@ QString TForm1::unsaved_edits_question() const {
                                   });
 }
 
+std::vector<std::string> TForm1::own_files() const {
+    if (!edits_.map_number()) return {};
+    return {content::spawn_file_name(*edits_.map_number())};
+}
+
+void TForm1::load_files_again() {
+    if (edits_.map_number()) load_map(*edits_.map_number());
+}
+
+// The ground of the map last loaded, which the decoration editor writes:
+// read again whole, or not at all; the spawns stay as they are.
+std::vector<ui::TFollowedList> TForm1::followed_lists() {
+    if (!edits_.map_number()) return {};
+    const std::string map_number = *edits_.map_number();
+    return {{content::ground_map_file_name(map_number), [this, map_number] {
+                 content::TMapGrid read;
+                 content::read_ground_map(map_number, read);
+                 ground = read;
+             }}};
+}
+
 void TForm1::FormCreate() { spawns = TSpawnList(); }
 
 QPoint TForm1::on_map(QPoint cursor) const { return cursor - client_origin(); }
@@ -101,8 +122,9 @@ void TForm1::PaintBox1Click() {
     naming_count_box([&] { edits_.change([&] { spawns.click_map(cursor.x(), cursor.y(), *this); }); });
 }
 
-void TForm1::Button1Click() {
-    const std::string map_number = ui::to_ansi_for_reading(Edit3.qtext());
+void TForm1::Button1Click() { load_map(ui::to_ansi_for_reading(Edit3.qtext())); }
+
+void TForm1::load_map(const std::string& map_number) {
     edits_.load(map_number, [&] { spawns.load_spawns(map_number, ground, *this); });
 }
 

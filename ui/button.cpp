@@ -9,7 +9,7 @@ TButton::TButton(QWidget* parent, Bounds b, const QString& caption) : TControl(p
     set_button_caption(widget_, caption);
     widget_->setAutoDefault(false);
     QObject::connect(widget_, &QPushButton::clicked, connections(), [this] {
-        if (OnClick) guarded(OnClick);
+        if (OnClick) guarded(OnClick, widget_->window());
     });
 }
 

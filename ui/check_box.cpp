@@ -9,7 +9,7 @@ TCheckBox::TCheckBox(QWidget* parent, Bounds b, const QString& caption, bool che
     set_button_caption(widget_, caption);
     widget_->setChecked(checked);
     QObject::connect(widget_, &QAbstractButton::clicked, connections(), [this] {
-        if (OnClick) guarded(OnClick);
+        if (OnClick) guarded(OnClick, widget_->window());
     });
 }
 

@@ -36,7 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { clicks_.press(*event); }
     void mouseDoubleClickEvent(QMouseEvent* event) override { clicks_.double_click(*event); }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (clicks_.release(*event, this->rect()) && on_click) guarded(on_click);
+        if (clicks_.release(*event, this->rect()) && on_click) guarded(on_click, this->window());
     }
 
 private:

@@ -137,6 +137,14 @@ void TComboBox::set_items(const std::vector<QString>& items) {
     show_text(shown);
 }
 
+void TComboBox::replace_items(const std::vector<QString>& items) {
+    const int selected = index_;
+    const std::optional<std::int32_t> held = held_value_;
+    set_items(items);
+    if (held) hold_unnamed_value(*held);
+    else if (selected >= 0) set_item_index(selected);
+}
+
 void TComboBox::set_item_index(int position) {
     const QSignalBlocker block(widget_);
     held_value_.reset();
@@ -173,7 +181,7 @@ void TComboBox::set_colour(const QColor& colour) {
 void TComboBox::user_chose(int position) {
     index_ = position;
     held_value_.reset();
-    if (OnChange) guarded(OnChange);
+    if (OnChange) guarded(OnChange, widget_->window());
 }
 
 // An empty line names no entry, even where the list holds empty entries:
@@ -181,7 +189,7 @@ void TComboBox::user_chose(int position) {
 void TComboBox::user_typed(const QString& typed) {
     index_ = typed.isEmpty() ? -1 : widget_->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive);
     held_value_.reset();
-    if (OnChange) guarded(OnChange);
+    if (OnChange) guarded(OnChange, widget_->window());
 }
 
 }  // namespace ui

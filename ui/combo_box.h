@@ -58,6 +58,10 @@ public:
     void add_item(const QString& text);
     // All entries at once (far quicker than one by one); nothing selected.
     void set_items(const std::vector<QString>& items);
+    // New entries for a list whose file changed: the box keeps what it
+    // holds, the entry at its selected position (with the new entry's
+    // text), a value no entry names, or text that names no entry.
+    void replace_items(const std::vector<QString>& items);
     int item_count() const { return widget_->count(); }
     QString item(int position) const { return widget_->itemText(position); }
 

@@ -13,7 +13,7 @@ TEdit::TEdit(QWidget* parent, Bounds b, const QString& text, const FontLook& fon
     widget_->set_text_from_code(text);
     widget_->setCursorPosition(0);
     QObject::connect(widget_, &QLineEdit::textEdited, connections(), [this] {
-        if (OnChange) guarded(OnChange);
+        if (OnChange) guarded(OnChange, widget_->window());
     });
 }
 

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <QWidget>
+
 #include <exception>
 #include <functional>
 
@@ -35,9 +37,25 @@ void show_error(const QString& text);
 // The plain message box of a handler.
 void show_message(const QString& text);
 
-// Runs a handler for an event the user caused; a failure ends the handler
-// and its message is shown (ECancelled shows none). Returns whether the
-// handler ran to its end.
-bool guarded(const std::function<void()>& handler);
+// Runs a handler for an event the user caused in a window (the one the
+// control lies in; none for a timer); a failure ends the handler and its
+// message is shown (ECancelled shows none, nor does a failure the taker
+// below takes). Returns whether the handler ran to its end.
+bool guarded(const std::function<void()>& handler, QWidget* window = nullptr);
+
+// The window of the innermost handler running now that was given one, or
+// none.
+QWidget* window_in_use();
+// Whether a handler runs now: what changes a window by itself (a reload
+// of files another program changed) waits until it has ended.
+bool handler_running();
+
+// Failures that carry an answer the user gave rather than a fault (a save
+// they cancelled, one after which the files are to be loaded again): the
+// program shell sets a taker, which acts on them for the window of the
+// handler (or none) and returns whether it took the failure; a taken
+// failure shows no message. Returns the previous taker.
+using FailureTaker = std::function<bool(const std::exception& failure, QWidget* window)>;
+FailureTaker set_failure_taker(FailureTaker taker);
 
 }  // namespace ui

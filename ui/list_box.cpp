@@ -6,6 +6,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace ui {
 
 TListBox::TListBox(QWidget* parent, Bounds b, int item_height) : TControl(parent, b) {
@@ -41,6 +43,13 @@ void TListBox::set_item(int position, const QString& text) {
     else widget_->item(position)->setText(text);
 }
 
+void TListBox::remove_items_from(int position) {
+    const QSignalBlocker block(widget_);
+    const QSignalBlocker block_selection(widget_->selectionModel());
+    while (widget_->count() > std::max(position, 0)) delete widget_->takeItem(widget_->count() - 1);
+    if (selected_ >= widget_->count()) selected_ = -1;
+}
+
 void rename_list_entry(TListBox& list, int position, const QString& text) {
     if (position >= 0 && position <= list.item_count()) list.set_item(position, text);
 }
@@ -60,7 +69,7 @@ void TListBox::user_selected() {
     }
     if (now == selected_) return;
     selected_ = now;
-    if (OnClick) guarded(OnClick);
+    if (OnClick) guarded(OnClick, widget_->window());
 }
 
 void TListBox::set_item_index(int position) {

@@ -28,6 +28,9 @@ public:
     // Replaces the entry at position, appends when position equals the
     // number of entries, and raises EListError beyond; the selection stays.
     void set_item(int position, const QString& text);
+    // Removes the entries from position on; a selected one among them
+    // leaves nothing selected.
+    void remove_items_from(int position);
 
     int item_index() const;
     void set_item_index(int position);

@@ -64,7 +64,7 @@ void TMemo::user_changed() {
     const QString now = qtext();
     if (now == known_text_) return;
     known_text_ = now;
-    if (OnChange) guarded(OnChange);
+    if (OnChange) guarded(OnChange, widget_->window());
 }
 
 qreal TMemo::line_width() const {

@@ -17,7 +17,7 @@ TRadioButton::TRadioButton(QWidget* parent, Bounds b, const QString& caption, bo
     QObject::connect(widget_, &QAbstractButton::clicked, connections(), [this] {
         if (!checked_by_user_) return;
         checked_by_user_ = false;
-        if (OnClick) guarded(OnClick);
+        if (OnClick) guarded(OnClick, widget_->window());
     });
 }
 

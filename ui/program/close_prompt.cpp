@@ -33,7 +33,7 @@ protected:
 private:
     bool may_close() {
         switch (ask_about_closing(window_, editor_)) {
-        case CloseAnswer::Save: return guarded([this] { editor_.save_unsaved_edits(); });
+        case CloseAnswer::Save: return guarded([this] { editor_.save_unsaved_edits(); }, &window_);
         case CloseAnswer::DontSave: return true;
         case CloseAnswer::Cancel: return false;
         }

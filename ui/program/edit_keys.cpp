@@ -43,7 +43,7 @@ protected:
         const EditCommand command = edit_command_of(key);
         for (const KeyAction& action : actions_) {
             if (action.command != command) continue;
-            if (action.repeats || !key.isAutoRepeat()) guarded(action.action);
+            if (action.repeats || !key.isAutoRepeat()) guarded(action.action, &window_);
             return true;
         }
         return false;

@@ -4,6 +4,7 @@
 #include "content_folder.h"
 #include "content_folder_files.h"
 #include "qt_options.h"
+#include "save_conflict_answers.h"
 #include "runtime/file_origins.h"
 #include "save/save_transaction.h"
 #include "start_failure.h"
@@ -93,6 +94,7 @@ int run_program(int& argc, char** argv, const QString& title, const WindowMaker&
 
     TApplication app(argc, argv, title);  // takes Qt's own options out of argv
     if (arguments.quit_after_start) set_message_sink(print_message);
+    answer_save_conflicts_in_windows();
     if (arguments.choose_folder) {
         if (const std::optional<int> exit_code = choose_content_folder(installed_sample)) return *exit_code;
     }

@@ -5,6 +5,7 @@
 
 #include "ui/program/application.h"
 #include "ui/program/question.h"
+#include "ui/program/save_conflict_answers.h"
 
 #include <QApplication>
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         ::setenv("QT_QPA_PLATFORM", "offscreen:configfile=" OFFSCREEN_SCREEN_CONFIG, 1);
     testing::InitGoogleTest(&argc, argv);
     ui::TApplication app(argc, argv, QStringLiteral("tests"));
+    // A save over another program's change asks, as in the programs.
+    ui::answer_save_conflicts_in_windows();
     // No test opens a modal box: a question that no test answers fails it.
     ui::set_question_answerer([](QWidget&, const ui::TQuestion& question) {
         ADD_FAILURE() << "a question that no one answers: " << question.text.toStdString();
