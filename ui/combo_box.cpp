@@ -81,13 +81,13 @@ void ComboBoxWidget::ready_list() {
     list_ready_ = true;
 }
 
-// The entries are plain texts (see combo_entries.h): the loot editor's
+// The entries are plain texts (see entry_list.h): the loot editor's
 // twenty item selectors of 101 entries each hold a few kilobytes instead
 // of half a megabyte.
 TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font)
     : TControl(parent, b),
       line_(new LineEditWidget),
-      entries_(new ComboEntries(widget_)),
+      entries_(new EntryList(widget_)),
       colour_(widget_->palette().color(QPalette::Base)) {
     widget_->setModel(entries_);
     // The box completes nothing.

@@ -9,7 +9,7 @@
 // The edit line holds one line of any length; the typed-text limit limits
 // typing only (see line_edit.h).
 
-#include "combo_entries.h"
+#include "entry_list.h"
 #include "control.h"
 #include "ui/painting/fonts.h"
 #include "line_edit.h"
@@ -88,7 +88,7 @@ private:
     void show_text(const QString& text);
 
     LineEditWidget* line_;  // owned by the widget
-    ComboEntries* entries_;  // owned by the widget
+    EntryList* entries_;  // owned by the widget
     int index_ = -1;
     std::optional<std::int32_t> held_value_;
     QColor colour_;
