@@ -9,8 +9,8 @@
 // The edit line holds one line of any length; the typed-text limit limits
 // typing only (see line_edit.h).
 
-#include "entry_list.h"
 #include "control.h"
+#include "entry_list.h"
 #include "ui/painting/fonts.h"
 #include "line_edit.h"
 
