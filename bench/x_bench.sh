@@ -22,7 +22,7 @@ IDLE_PROGRAMS=(decor_editor@501,52 spawn_editor@501,68)
 
 # Builds what is missing, keeping the build folder's settings.
 if [ -f "$BUILD/CMakeCache.txt" ]; then
-    cmake --build "$BUILD" -j "$(nproc)" >/dev/null
+    cmake --build "$BUILD" -j "$JOBS" >/dev/null
 else
     build_suite >/dev/null
 fi

@@ -2,14 +2,18 @@
 // beside an empty Qt window of the same size in the same run.
 //
 // Each program is started in the content folder, RUNS times, alternating
-// with the empty window of its size. A run lasts from the fork to the
-// moment the X server maps the program's window (the window whose
-// _NET_WM_PID is the child's), with a reparenting window manager or
-// without one; it gives that wall time, the processor
-// time the process had used by then, and its peak resident memory
-// (VmHWM) once the window has painted itself and settled. Medians are
-// printed with their ratio to the empty window's; a window with one
-// caption, the floor of any window that shows text, is printed beside.
+// with the empty window and the one-caption window of its size. A run
+// lasts from the fork to the moment the X server maps the program's window
+// (the window whose _NET_WM_PID is the child's), with a reparenting window
+// manager or without one; it gives that wall time, the processor time the
+// process had used by then, and its peak resident memory
+// (VmHWM) once the window has painted itself and settled, with what is
+// resident then: private memory (heap, stacks, images), pages of files
+// (code of the libraries, fonts) and memory shared with the X server (the
+// window's backing store). Medians are printed with their ratios: a window
+// with one caption, the floor of any window that shows text, beside the
+// empty window of its size, and each program beside the one-caption window
+// of its own size.
 //
 // For each --idle-program, the share of one processor that the window
 // takes while nobody uses it is measured over SECONDS, beside the empty
@@ -59,13 +63,28 @@ double cpu_seconds(pid_t pid) {
     return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
 }
 
-long peak_resident_kib(pid_t pid) {
+// Peak and present resident memory of a process, in KiB, from its status.
+struct Resident {
+    long peak = 0;     // VmHWM
+    long anon = 0;     // RssAnon: heap, stacks, images
+    long files = 0;    // RssFile: code and fonts mapped from files
+    long shared = 0;   // RssShmem: the backing store shared with the X server
+};
+
+Resident resident_kib(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    Resident resident;
+    const std::pair<const char*, long Resident::*> fields[] = {
+        {"VmHWM:", &Resident::peak}, {"RssAnon:", &Resident::anon},
+        {"RssFile:", &Resident::files}, {"RssShmem:", &Resident::shared}};
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+        for (const auto& [name, field] : fields) {
+            const std::size_t length = std::char_traits<char>::length(name);
+            if (line.compare(0, length, name) == 0) resident.*field = std::atol(line.c_str() + length);
+        }
     }
-    return 0;
+    return resident;
 }
 
 double median(std::vector<double> values) {
@@ -195,7 +214,7 @@ private:
 struct Start {
     double mapped_seconds = 0;
     double cpu_seconds = 0;
-    long peak_kib = 0;
+    Resident resident;
     std::pair<int, int> size;
 };
 
@@ -214,17 +233,21 @@ std::optional<Start> start_once(XServer& display, const std::vector<std::string>
     result.mapped_seconds = seconds_since(start);
     result.cpu_seconds = cpu_seconds(child.pid());
     sleep_for(kSettleSeconds);
-    result.peak_kib = peak_resident_kib(child.pid());
+    result.resident = resident_kib(child.pid());
     result.size = display.size_of(*window);
     return result;
 }
 
 struct Starts {
-    std::vector<double> mapped, cpu, peak;
+    std::vector<double> mapped, cpu, peak, anon, files, shared;
     void add(const Start& s) {
+        const auto mib = [](long kib) { return static_cast<double>(kib) / 1024; };
         mapped.push_back(s.mapped_seconds * 1e3);
         cpu.push_back(s.cpu_seconds * 1e3);
-        peak.push_back(static_cast<double>(s.peak_kib) / 1024);
+        peak.push_back(mib(s.resident.peak));
+        anon.push_back(mib(s.resident.anon));
+        files.push_back(mib(s.resident.files));
+        shared.push_back(mib(s.resident.shared));
     }
 };
 
@@ -244,10 +267,11 @@ void print_row(const std::string& name, const std::string& size, const Starts& s
         }
         return std::string(text);
     };
-    std::printf("  %-22s %-8s %s   %s   %s\n", name.c_str(), size.c_str(),
+    std::printf("  %-24s %-8s %s   %s   %s   %5.1f %5.1f %5.1f\n", name.c_str(), size.c_str(),
                 cell(s.mapped, floor ? &floor->mapped : nullptr, "ms ").c_str(),
                 cell(s.cpu, floor ? &floor->cpu : nullptr, "ms ").c_str(),
-                cell(s.peak, floor ? &floor->peak : nullptr, "MiB").c_str());
+                cell(s.peak, floor ? &floor->peak : nullptr, "MiB").c_str(), median(s.anon), median(s.files),
+                median(s.shared));
 }
 
 std::vector<std::string> empty_command(const std::string& empty, std::pair<int, int> size,
@@ -287,16 +311,18 @@ void compare_starts(XServer& display, const std::vector<std::string>& programs, 
         }
     }
 
-    std::printf("start-up, from the fork to the window mapped; median of %d runs:\n", runs);
-    std::printf("  %-22s %-8s %-19s   %-19s   %-19s\n", "program", "window", "to mapped", "CPU to mapped",
-                "peak memory");
+    std::printf("start-up, from the fork to the window mapped; median of %d runs; the one-caption windows beside\n"
+                "the empty ones, each program beside the one-caption window of its size:\n",
+                runs);
+    std::printf("  %-24s %-8s %-19s   %-19s   %-19s   %s\n", "program", "window", "to mapped", "CPU to mapped",
+                "peak memory", "private files shared (MiB)");
     for (const auto& [size, floor] : of_empty) print_row("empty Qt window", size_text(size), floor, nullptr);
     // Any window that shows text pays for the fonts: the floor of the
-    // programs' windows, beside the empty one.
+    // programs' windows.
     for (const auto& [size, floor] : of_caption)
         print_row("Qt window, one caption", size_text(size), floor, &of_empty[size]);
     for (const auto& program : started) {
-        print_row(base_name(program), size_text(sizes[program]), of_program[program], &of_empty[sizes[program]]);
+        print_row(base_name(program), size_text(sizes[program]), of_program[program], &of_caption[sizes[program]]);
     }
 }
 

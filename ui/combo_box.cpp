@@ -81,8 +81,15 @@ void ComboBoxWidget::ready_list() {
     list_ready_ = true;
 }
 
+// The entries are plain texts (see entry_list.h): the loot editor's
+// twenty item selectors of 101 entries each hold a few kilobytes instead
+// of half a megabyte.
 TComboBox::TComboBox(QWidget* parent, Bounds b, const QString& text, const FontLook& font)
-    : TControl(parent, b), line_(new LineEditWidget), colour_(widget_->palette().color(QPalette::Base)) {
+    : TControl(parent, b),
+      line_(new LineEditWidget),
+      entries_(new EntryList(widget_)),
+      colour_(widget_->palette().color(QPalette::Base)) {
+    widget_->setModel(entries_);
     // The box completes nothing.
     line_->setCompleter(placeholder_completer());
     widget_->setLineEdit(line_);
@@ -104,7 +111,7 @@ void TComboBox::show_text(const QString& text) {
 void TComboBox::clear_items() {
     const QSignalBlocker block(widget_);
     const QString shown = qtext();
-    widget_->clear();
+    entries_->set({});
     show_text(shown);
     index_ = -1;
     held_value_.reset();
@@ -113,7 +120,7 @@ void TComboBox::clear_items() {
 void TComboBox::add_item(const QString& text) {
     const QSignalBlocker block(widget_);
     const QString shown = qtext();
-    widget_->addItem(text);
+    entries_->append(text);
     if (index_ < 0) {
         // Qt selects the first entry of an empty list; this box does not.
         if (widget_->currentIndex() != -1) widget_->setCurrentIndex(-1);
@@ -126,11 +133,10 @@ void TComboBox::add_item(const QString& text) {
 void TComboBox::set_items(const std::vector<QString>& items) {
     const QSignalBlocker block(widget_);
     const QString shown = qtext();
-    widget_->clear();
     QStringList entries;
     entries.reserve(static_cast<qsizetype>(items.size()));
     for (const auto& item : items) entries.append(item);
-    widget_->addItems(entries);
+    entries_->set(entries);
     index_ = -1;
     held_value_.reset();
     widget_->setCurrentIndex(-1);

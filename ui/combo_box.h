@@ -10,6 +10,7 @@
 // typing only (see line_edit.h).
 
 #include "control.h"
+#include "entry_list.h"
 #include "ui/painting/fonts.h"
 #include "line_edit.h"
 
@@ -91,6 +92,7 @@ private:
     void show_text(const QString& text);
 
     LineEditWidget* line_;  // owned by the widget
+    EntryList* entries_;  // owned by the widget
     int index_ = -1;
     std::optional<std::int32_t> held_value_;
     QColor colour_;

@@ -10,37 +10,41 @@
 
 namespace ui {
 
-TListBox::TListBox(QWidget* parent, Bounds b, int item_height) : TControl(parent, b) {
+TListBox::TListBox(QWidget* parent, Bounds b, int item_height)
+    : TControl(parent, b), entries_(new EntryList(widget_)) {
+    widget_->setModel(entries_);
     widget_->setSelectionMode(QAbstractItemView::SingleSelection);
     widget_->setUniformItemSizes(true);
     set_item_height(widget_, item_height);
     // The selection, not Qt's current item, is the selected entry: Qt makes
     // an item current when the box merely receives the focus.
-    QObject::connect(widget_, &QListWidget::itemSelectionChanged, connections(), [this] { user_selected(); });
+    QObject::connect(widget_->selectionModel(), &QItemSelectionModel::selectionChanged, connections(),
+                     [this] { user_selected(); });
 }
 
 QString TListBox::item(int position) const {
-    const QListWidgetItem* entry = widget_->item(position);
-    return entry ? entry->text() : QString();
+    return position >= 0 && position < entries_->size() ? entries_->at(position) : QString();
 }
 
 void TListBox::add_item(const QString& text) {
-    const QSignalBlocker block(widget_);
-    widget_->addItem(text);
+    const QSignalBlocker block(widget_->selectionModel());
+    entries_->append(text);
 }
 
 void TListBox::set_items(const std::vector<QString>& items) {
-    const QSignalBlocker block(widget_);
-    widget_->clear();
+    const QSignalBlocker block(widget_->selectionModel());
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const auto& text : items) texts.append(text);
+    entries_->set(texts);
     selected_ = -1;
-    for (const auto& text : items) widget_->addItem(text);
 }
 
 void TListBox::set_item(int position, const QString& text) {
-    if (position < 0 || position > widget_->count()) throw runtime::EListError();
-    const QSignalBlocker block(widget_);
-    if (position == widget_->count()) widget_->addItem(text);
-    else widget_->item(position)->setText(text);
+    if (position < 0 || position > entries_->size()) throw runtime::EListError();
+    const QSignalBlocker block(widget_->selectionModel());
+    if (position == entries_->size()) entries_->append(text);
+    else entries_->replace(position, text);
 }
 
 void TListBox::remove_items_from(int position) {
@@ -73,10 +77,9 @@ void TListBox::user_selected() {
 }
 
 void TListBox::set_item_index(int position) {
-    const QSignalBlocker block(widget_);
-    const QSignalBlocker block_selection(widget_->selectionModel());
-    if (position >= 0 && position < widget_->count()) {
-        widget_->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+    const QSignalBlocker block(widget_->selectionModel());
+    if (position >= 0 && position < entries_->size()) {
+        widget_->selectionModel()->setCurrentIndex(entries_->index(position), QItemSelectionModel::ClearAndSelect);
         selected_ = position;
     } else {
         widget_->clearSelection();

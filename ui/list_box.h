@@ -1,10 +1,15 @@
 #pragma once
 // A list box of one-line entries. Its click event runs when the user moves
 // the selection with the mouse or the keyboard, not when code does.
+//
+// A list view over plain texts (see entry_list.h): the same pixels as Qt's
+// list widget, without an object for each entry, nor the widget's own
+// code in memory (some 90 KiB).
 
 #include "control.h"
+#include "entry_list.h"
 
-#include <QListWidget>
+#include <QListView>
 
 #include <functional>
 
@@ -17,11 +22,11 @@ class TListBox;
 // renames nothing, where setting the entry would fail.
 void rename_list_entry(TListBox& list, int position, const QString& text);
 
-class TListBox : public TControl<QListWidget> {
+class TListBox : public TControl<QListView> {
 public:
     TListBox(QWidget* parent, Bounds b, int item_height = 13);
 
-    int item_count() const { return widget_->count(); }
+    int item_count() const { return entries_->size(); }
     QString item(int position) const;
     void add_item(const QString& text);
     void set_items(const std::vector<QString>& items);
@@ -39,6 +44,8 @@ public:
 
 private:
     void user_selected();
+
+    EntryList* entries_;  // owned by the widget
     int selected_ = -1;
 };
 

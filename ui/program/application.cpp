@@ -4,9 +4,15 @@
 #include "ui/keyboard.h"
 #include "ui/painting/fonts.h"
 
+#include <QPixmapCache>
+
 #include <vector>
 
 namespace ui {
+
+namespace {
+constexpr int kStylePicturesKiB = 64;
+}  // namespace
 
 void install_fonts() {
     install_font_stand_ins();
@@ -32,6 +38,12 @@ TApplication::TApplication(int& argc, char** argv, const QString& title) : app_(
     // A window's caption is its own, as designed: with an empty display name
     // the platform appends nothing to it. Message boxes bear the name.
     QApplication::setApplicationDisplayName(QStringLiteral(""));
+    // The style paints each button and combo box into a picture of its
+    // own and keeps it for the next paint, by default up to 10 MiB; the
+    // windows' palettes make every control's picture its own, so a window
+    // of twenty combo boxes held half a megabyte of pictures painted once.
+    // The pictures are the same without the keeping; a few are kept.
+    QPixmapCache::setCacheLimit(kStylePicturesKiB);
     font_configuration_.wait();
     install_fonts();
     install_keyboard_rules(app_);

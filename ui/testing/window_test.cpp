@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -152,14 +152,14 @@ void choose(TComboBox& combo, int position) {
 }
 
 void select_entry(TListBox& list, int position) {
-    QListWidget* widget = list.widget();
-    QListWidgetItem* item = widget->item(position);
-    if (!item) {
-        ADD_FAILURE() << describe(widget) << " has no entry " << position;
+    QListView* view = list.widget();
+    const QModelIndex entry = view->model()->index(position, 0);
+    if (!entry.isValid()) {
+        ADD_FAILURE() << describe(view) << " has no entry " << position;
         return;
     }
-    widget->scrollToItem(item);
-    click_at(widget->viewport(), widget->visualItemRect(item).center());
+    view->scrollTo(entry);
+    click_at(view->viewport(), view->visualRect(entry).center());
 }
 
 void type_text(TEdit& edit, const QString& text) {

@@ -222,10 +222,11 @@ TEST_F(Input, ComboFillsAllItsEntriesAtOnceAndKeepsItsText) {
     std::vector<QString> entries;
     for (int i = 0; i <= 100; ++i) entries.push_back(QStringLiteral("entry %1").arg(i));
     QSignalSpy insertions(combo.widget()->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(combo.widget()->model(), &QAbstractItemModel::modelReset);
     int changes = 0;
     combo.OnChange = [&] { ++changes; };
     combo.set_items(entries);
-    EXPECT_EQ(insertions.count(), 1);
+    EXPECT_EQ(insertions.count() + resets.count(), 1) << "one change of the list, not one per entry";
     EXPECT_EQ(combo.item_count(), 101);
     EXPECT_EQ(combo.item(100), "entry 100");
     EXPECT_EQ(combo.item_index(), -1);

@@ -1,0 +1,32 @@
+#include "entry_list.h"
+
+namespace ui {
+
+void EntryList::set(const QStringList& texts) {
+    beginResetModel();
+    texts_ = texts;
+    endResetModel();
+}
+
+void EntryList::append(const QString& text) {
+    const int position = size();
+    beginInsertRows({}, position, position);
+    texts_.append(text);
+    endInsertRows();
+}
+
+void EntryList::replace(int position, const QString& text) {
+    texts_[position] = text;
+    const QModelIndex changed = index(position);
+    emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+int EntryList::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
+
+QVariant EntryList::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= size()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return texts_.at(index.row());
+}
+
+}  // namespace ui
