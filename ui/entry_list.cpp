@@ -21,6 +21,14 @@ void EntryList::replace(int position, const QString& text) {
     emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
 }
 
+void EntryList::truncate(int new_size) {
+    if (new_size < 0) new_size = 0;
+    if (new_size >= size()) return;
+    beginRemoveRows({}, new_size, size() - 1);
+    texts_.resize(new_size);
+    endRemoveRows();
+}
+
 int EntryList::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
 
 QVariant EntryList::data(const QModelIndex& index, int role) const {

@@ -22,6 +22,8 @@ public:
     void append(const QString& text);
     // The entry at a position from 0 to size() - 1 takes the text.
     void replace(int position, const QString& text);
+    // The entries from a position on go; nothing when there are no more.
+    void truncate(int new_size);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

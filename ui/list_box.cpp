@@ -6,7 +6,6 @@
 
 #include <QSignalBlocker>
 
-#include <algorithm>
 
 namespace ui {
 
@@ -50,8 +49,8 @@ void TListBox::set_item(int position, const QString& text) {
 void TListBox::remove_items_from(int position) {
     const QSignalBlocker block(widget_);
     const QSignalBlocker block_selection(widget_->selectionModel());
-    while (widget_->count() > std::max(position, 0)) delete widget_->takeItem(widget_->count() - 1);
-    if (selected_ >= widget_->count()) selected_ = -1;
+    entries_->truncate(position);
+    if (selected_ >= entries_->size()) selected_ = -1;
 }
 
 void rename_list_entry(TListBox& list, int position, const QString& text) {
