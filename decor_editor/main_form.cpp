@@ -8,12 +8,14 @@
 #include "runtime/exceptions.h"
 #include "save/save_transaction.h"
 #include "ui/guard.h"
-#include "menu_icons/decor_editor.h"
 #include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
 #include "ui/program/edit_keys.h"
 #include "ui/program/map_close_question.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/decor_editor.h"
 
 #include <cmath>
 

@@ -7,8 +7,10 @@
 #include "table_files/table_file.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
-#include "menu_icons/loot_editor.h"
 #include "ui/program/table_editor_edits.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/loot_editor.h"
 
 #include <exception>
 

@@ -7,6 +7,8 @@
 #include "ui/program/edit_keys.h"
 #include "ui/program/editor_window.h"
 #include "ui/painting/text.h"
+
+// Made at build time (ui/program/menu_icon.h).
 #include "menu_icons/loot_editor.h"
 
 #include <algorithm>

@@ -5,8 +5,10 @@
 #include "program_names.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
-#include "menu_icons/monster_editor.h"
 #include "ui/program/table_editor_edits.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/monster_editor.h"
 
 namespace monster_editor {
 

@@ -7,12 +7,14 @@
 #include "map_files/spawn_painting.h"
 #include "program_names.h"
 #include "ui/guard.h"
-#include "menu_icons/spawn_editor.h"
 #include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
 #include "ui/program/edit_keys.h"
 #include "ui/program/map_close_question.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/spawn_editor.h"
 
 using content::TSpawnFields;
 using content::TSpawnList;
