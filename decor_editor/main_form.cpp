@@ -8,12 +8,14 @@
 #include "runtime/exceptions.h"
 #include "save/save_transaction.h"
 #include "ui/guard.h"
-#include "ui/program/menu_icon.h"
 #include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
 #include "ui/program/edit_keys.h"
 #include "ui/program/map_close_question.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/decor_editor.h"
 
 #include <cmath>
 
@@ -33,7 +35,7 @@ int cell_of_offset(int offset) { return static_cast<int>(std::trunc(offset / dou
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
-    setWindowIcon(ui::menu_icon(u"decor_editor"));
+    setWindowIcon(ui::menu_icon(menu_icons::decor_editor::pictures));
     ListBox1.set_items(ui::list_entries(content::fields::list(content::fields::ListId::Decorations).entries));
     ListBox2.set_items(ui::list_entries(content::fields::list(content::fields::ListId::Grounds).entries));
 

@@ -7,8 +7,10 @@
 #include "table_files/table_file.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
-#include "ui/program/menu_icon.h"
 #include "ui/program/table_editor_edits.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/loot_editor.h"
 
 #include <exception>
 
@@ -42,7 +44,7 @@ TForm1::TForm1()
       chance_fields_{&chance01, &chance02, &chance03, &chance04, &chance05, &chance06, &chance07,
                      &chance08, &chance09, &chance10, &chance11, &chance12, &chance13, &chance14,
                      &chance15, &chance16, &chance17, &chance18, &chance19, &chance20} {
-    setWindowIcon(ui::menu_icon(u"loot_editor"));
+    setWindowIcon(ui::menu_icon(menu_icons::loot_editor::pictures));
     Name_form.set_items(std::vector<QString>(content::kLootNames, QStringLiteral("?")));
     Name_form.set_item_height(looks::kComboEntryHeight);
     Name_form.set_dropdown_count(kDropDownCount);

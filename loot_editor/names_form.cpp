@@ -7,7 +7,9 @@
 #include "ui/program/edit_keys.h"
 #include "ui/program/editor_window.h"
 #include "ui/painting/text.h"
-#include "ui/program/menu_icon.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/loot_editor.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +49,7 @@ void take_new_empty_copy_as_seen() {
 }  // namespace
 
 TForm2::TForm2(TForm1& main_form) : ui::TForm(kLook), main_form_(main_form) {
-    setWindowIcon(ui::menu_icon(u"loot_editor"));
+    setWindowIcon(ui::menu_icon(menu_icons::loot_editor::pictures));
     Button1.widget()->setFont(ui::make_font({"MS Sans Serif", 32}));
     Button1.OnClick = [this] { Button1Click(); };
     ui::set_tab_order({name_edit.widget(), Button1.widget()});

@@ -5,8 +5,10 @@
 #include "program_names.h"
 #include "ui/guard.h"
 #include "ui/painting/text.h"
-#include "ui/program/menu_icon.h"
 #include "ui/program/table_editor_edits.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/monster_editor.h"
 
 namespace monster_editor {
 
@@ -20,7 +22,7 @@ const ui::FormLook kLook{
 }  // namespace
 
 TForm1::TForm1() : ui::TForm(kLook) {
-    setWindowIcon(ui::menu_icon(u"monster_editor"));
+    setWindowIcon(ui::menu_icon(menu_icons::monster_editor::pictures));
     type_form.set_items(ui::list_entries(content::fields::list(content::fields::ListId::MonsterRanks).entries));
     type_form.set_item_index(0);
     const std::vector<QString> ability_entries = ui::list_entries(content::fields::list(content::fields::ListId::MonsterAbilities).entries);

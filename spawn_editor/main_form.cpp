@@ -7,12 +7,14 @@
 #include "map_files/spawn_painting.h"
 #include "program_names.h"
 #include "ui/guard.h"
-#include "ui/program/menu_icon.h"
 #include "ui/painting/colours.h"
 #include "ui/cursor.h"
 #include "ui/painting/text.h"
 #include "ui/program/edit_keys.h"
 #include "ui/program/map_close_question.h"
+
+// Made at build time (ui/program/menu_icon.h).
+#include "menu_icons/spawn_editor.h"
 
 using content::TSpawnFields;
 using content::TSpawnList;
@@ -45,7 +47,7 @@ void naming_count_box(Action&& action) {
 }  // namespace
 
 TForm1::TForm1() : TForm(kLook) {
-    setWindowIcon(ui::menu_icon(u"spawn_editor"));
+    setWindowIcon(ui::menu_icon(menu_icons::spawn_editor::pictures));
     type_form1.set_items(ui::list_entries(content::fields::list(content::fields::ListId::SpawnMonsters).entries));
     type_form1.set_item_height(kMonsterEntryHeight);
     type_form1.set_max_length(kTypedKindLimit);

@@ -97,7 +97,7 @@ TEST_F(DecorEditorWindow, StartsInDecorationModeWithTheFirstEntriesSelected) {
     TForm1& w = start();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
     EXPECT_EQ(w.windowTitle(), "Редактор декораций карт");
-    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_TRUE(ui::testing::menu_icon_is(w.windowIcon(), "rpg-decor-editor"));
     EXPECT_EQ(w.client_origin(), QPoint(279, 109));
     EXPECT_EQ(w.size(), QSize(688, 486));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);

@@ -25,7 +25,7 @@ TEST_F(MainWindow, StartsWithItsDesignedTexts) {
     start_with_fixture();
     EXPECT_EQ(messages.take_errors(), "");
     EXPECT_EQ(form->windowTitle(), "Редактор добычи");
-    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_TRUE(ui::testing::menu_icon_is(form->windowIcon(), "rpg-loot-editor"));
     EXPECT_EQ(form->size(), QSize(622 - 8, 627 - 27));
     EXPECT_EQ(form->pos(), QPoint(334, 4));
     EXPECT_EQ(form->loots.current, 1);

@@ -36,7 +36,7 @@ TEST_F(NamesWindow, OpensBesideTheMainWindowAndReadsRowsOneToTwentyTwo) {
     EXPECT_TRUE(form2->isVisible());
     EXPECT_FALSE(form2->isModal());
     EXPECT_EQ(form2->windowTitle(), "Редактор названий — Редактор добычи");
-    EXPECT_FALSE(form2->windowIcon().isNull());
+    EXPECT_TRUE(ui::testing::menu_icon_is(form2->windowIcon(), "rpg-loot-editor"));
     EXPECT_EQ(form2->pos(), QPoint(641, 263));
     EXPECT_EQ(form2->size(), QSize(333 - 8, 417 - 27));
     EXPECT_EQ(form2->name_edit.bounds(), QRect(8, 8, 306, 300));

@@ -73,7 +73,7 @@ protected:
 
 TEST_F(MonsterWindow, StartsWithItsDesignedTexts) {
     EXPECT_EQ(form.windowTitle(), "Редактор монстров");
-    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_TRUE(ui::testing::menu_icon_is(form.windowIcon(), "rpg-monster-editor"));
     EXPECT_EQ(form.size(), QSize(628 - 8, 618 - 27));
     EXPECT_EQ(form.pos(), QPoint(416, 64));
     for (auto* edit : {&form.name_form, &form.model_form, &form.lvl_form, &form.id_loot_form, &form.speed_form})

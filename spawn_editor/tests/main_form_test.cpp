@@ -105,7 +105,7 @@ TEST_F(SpawnEditorWindow, WindowAsDesigned) {
     TForm1& w = start();
     EXPECT_TRUE(messages.errors().isEmpty()) << messages.errors().join(" | ").toStdString();
     EXPECT_EQ(w.windowTitle(), "Редактор точек появления монстров");
-    EXPECT_FALSE(w.windowIcon().isNull());
+    EXPECT_TRUE(ui::testing::menu_icon_is(w.windowIcon(), "rpg-spawn-editor"));
     EXPECT_EQ(w.client_origin(), QPoint(302, 78));
     EXPECT_EQ(w.size(), QSize(688, 486));
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);

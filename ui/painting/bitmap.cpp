@@ -2,7 +2,9 @@
 
 #include "runtime/file_messages.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
 
 #include <cerrno>
 #include <cstdio>
@@ -40,9 +42,17 @@ EInvalidGraphic::EInvalidGraphic(const std::string& file_name)
 
 TBitmap::TBitmap(const QImage& picture) : picture_(picture.convertToFormat(QImage::Format_RGB32)) {}
 
+// Read as the BMP picture it must be, by Qt's own reader of the format: a
+// reader left to find readers of its own loads every image plugin Qt has
+// to ask each whether it reads BMP (none does), which cost the decoration
+// editor about a sixth of a mebibyte at start.
 void TBitmap::load_from_file(const std::string& file_name) {
-    QImage loaded;
-    if (!loaded.loadFromData(read_whole_file(file_name), "BMP")) throw EInvalidGraphic(file_name);
+    QByteArray bytes = read_whole_file(file_name);
+    QBuffer file(&bytes);
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage loaded = reader.read();
+    if (loaded.isNull()) throw EInvalidGraphic(file_name);
     picture_ = loaded.convertToFormat(QImage::Format_RGB32);
 }
 

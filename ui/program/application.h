@@ -3,6 +3,7 @@
 // the keyboard rules and the application's name. The guard of user events
 // and the message sink are ui/guard.h.
 
+#include "one_heap.h"
 #include "ui/guard.h"
 #include "ui/painting/font_configuration.h"
 
@@ -23,6 +24,7 @@ public:
     int run();
 
 private:
+    OneHeapForAllThreads one_heap_;  // before any thread starts
     FontConfigurationAhead font_configuration_;  // before Qt starts
     QApplication app_;
 };

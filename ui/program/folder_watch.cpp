@@ -1,5 +1,6 @@
 #include "folder_watch.h"
 
+#include "folder_notices.h"
 #include "runtime/exceptions.h"
 #include "runtime/seen_files.h"
 #include "save/folder_lock.h"
@@ -9,8 +10,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QTimer>
 
 #include <cerrno>
@@ -60,13 +59,14 @@ bool status_as_seen(const std::string& name, const runtime::TSeenFile& seen) {
 class FolderWatch : public QObject {
 public:
     FolderWatch(QWidget& window, TEditorWindow& editor)
-        : QObject(&window), window_(window), editor_(editor), folder_(QDir::currentPath()) {
+        : QObject(&window),
+          window_(window),
+          editor_(editor),
+          folder_(QDir::currentPath()),
+          notices_(folder_, [this] { settle_.start(); }) {
         settle_.setSingleShot(true);
         settle_.setInterval(kSettleMilliseconds);
         connect(&settle_, &QTimer::timeout, this, [this] { check(); });
-        connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { settle_.start(); });
-        connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { settle_.start(); });
-        watcher_.addPath(folder_);
         window.installEventFilter(this);
         note_followed_files();
         watch_files();
@@ -142,11 +142,7 @@ private:
         std::set<QString> wanted;
         for (const std::string& name : own_files()) wanted.insert(path_of(name));
         for (const TFollowedList& list : followed_lists()) wanted.insert(path_of(list.file_name));
-        const QStringList watched = watcher_.files();
-        QStringList missing;
-        for (const QString& path : wanted)
-            if (!watched.contains(path) && QFileInfo::exists(path)) missing << path;
-        if (!missing.isEmpty()) watcher_.addPaths(missing);
+        notices_.watch_files(wanted);
     }
 
     // A window that cannot name its files now (a map number that names
@@ -173,8 +169,8 @@ private:
     QWidget& window_;
     TEditorWindow& editor_;
     const QString folder_;
-    QFileSystemWatcher watcher_;
     QTimer settle_;
+    FolderNotices notices_;
     // What each followed list showed of its file.
     std::map<std::string, runtime::TSeenFile> shown_;
 };

@@ -1,22 +1,16 @@
 #include "menu_icon.h"
 
-#include <QDirIterator>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 
 namespace ui {
 
-QIcon menu_icon(QStringView program) {
+QIcon menu_icon(std::span<const MenuIconPicture> pictures) {
     QIcon icon;
-    QDirIterator sizes(QStringLiteral(":/menu_icons/") + program.toString(), QDir::Files, QDirIterator::Subdirectories);
-    while (sizes.hasNext()) {
-        // Read as the PNG it is: a reader left to find the format itself
-        // loads every image plugin Qt has to ask them, which costs a window
-        // about half a mebibyte.
-        QImageReader reader(sizes.next(), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage picture = reader.read();
-        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
+    for (const MenuIconPicture& picture : pictures) {
+        const QImage pixels(reinterpret_cast<const uchar*>(picture.argb), picture.width, picture.height,
+                            QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(pixels));
     }
     return icon;
 }

@@ -1,14 +1,26 @@
 #pragma once
 // The icon of a program's menu entry (packaging/icons), as the icon of its
-// windows: built into the program with add_menu_icon(WINDOW_LIBRARY PROGRAM)
-// in CMake, and found here by the program's target name ("loot_editor").
+// windows, at the sizes a title bar and a task bar show. add_menu_icon(
+// WINDOW_LIBRARY PROGRAM) in CMake builds its pixels into the program, as
+// the header "menu_icons/PROGRAM.h" (made by menu_icon_pixels.cpp):
+//
+//     setWindowIcon(ui::menu_icon(menu_icons::loot_editor::pictures));
 
 #include <QIcon>
-#include <QStringView>
+
+#include <cstdint>
+#include <span>
 
 namespace ui {
 
-// Every size built in; a null icon when none was.
-QIcon menu_icon(QStringView program);
+// A picture of the icon at one size: ARGB pixels (alpha not multiplied
+// in), a line after the other.
+struct MenuIconPicture {
+    int width;
+    int height;
+    const std::uint32_t* argb;
+};
+
+QIcon menu_icon(std::span<const MenuIconPicture> pictures);
 
 }  // namespace ui

@@ -337,6 +337,15 @@ PaintedInFull::PaintedInFull(const TPaintBox& box) : picture_(box.picture().copy
     canvas_.set_brush_colour(box.canvas().brush_colour());
 }
 
+bool menu_icon_is(const QIcon& icon, const QString& command) {
+    for (const int size : {16, 32, 48, 64}) {
+        const QString file = QStringLiteral(PACKAGING_ICONS "/%1x%1/%2.png").arg(size).arg(command);
+        const QImage drawn = QPixmap::fromImage(QImage(file)).toImage();
+        if (drawn.isNull() || icon.pixmap(QSize(size, size)).toImage() != drawn) return false;
+    }
+    return true;
+}
+
 std::string save_screenshot(QWidget* widget, const std::string& name) {
     const char* dir = std::getenv("SCREENSHOT_DIR");
     const QString folder = dir ? QString::fromLocal8Bit(dir) : QStringLiteral("screenshots");

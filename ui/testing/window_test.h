@@ -24,6 +24,7 @@
 #include "ui/radio_button.h"
 #include "ui/value_list_editor.h"
 
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -179,6 +180,11 @@ private:
     QImage picture_;
     TCanvas canvas_;
 };
+
+// Whether a window's icon shows, at each size its menu entry has in
+// packaging/icons (16 to 64 pixels), the pixels of that entry's PNG file:
+// menu_icon_is(form.windowIcon(), "rpg-loot-editor").
+bool menu_icon_is(const QIcon& icon, const QString& command);
 
 // Saves a grab of the widget into the screenshot folder (SCREENSHOT_DIR,
 // else ./screenshots) as name.png; returns the file's path.
