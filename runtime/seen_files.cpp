@@ -46,7 +46,10 @@ bool TSeenFile::same_bytes(const TSeenFile& other) const {
     return !present || (size == other.size && checksum == other.checksum);
 }
 
-TSeenFile seen_file(const struct stat& info, std::string_view bytes) {
+namespace {
+
+// A file that is there, with that status; its bytes not yet known.
+TSeenFile with_status(const struct stat& info) {
     TSeenFile seen;
     seen.present = true;
     seen.size = static_cast<std::uint64_t>(info.st_size);
@@ -54,6 +57,15 @@ TSeenFile seen_file(const struct stat& info, std::string_view bytes) {
     seen.modified_nanoseconds = info.st_mtim.tv_nsec;
     seen.device = static_cast<std::uint64_t>(info.st_dev);
     seen.inode = static_cast<std::uint64_t>(info.st_ino);
+    return seen;
+}
+
+}  // namespace
+
+bool status_unchanged(const TSeenFile& seen, const struct stat& now) { return seen.same_status(with_status(now)); }
+
+TSeenFile seen_file(const struct stat& info, std::string_view bytes) {
+    TSeenFile seen = with_status(info);
     seen.checksum = content_checksum(bytes);
     // The bytes read decide: a file that grew or shrank while it was read
     // is not what its status says.

@@ -44,6 +44,9 @@ struct TSeenFile {
 
 // A file that is there, with that status and those bytes.
 TSeenFile seen_file(const struct stat& info, std::string_view bytes);
+// Whether the file that has this status now is, as far as status tells,
+// the one seen (same_status); a file seen with unknown status never is.
+bool status_unchanged(const TSeenFile& seen, const struct stat& now);
 // A file that is not there.
 TSeenFile absent_file();
 // Bytes a save wrote or will have written, whatever their status will be.

@@ -15,12 +15,10 @@ int delete_run(const TInvocation& invocation) {
     if (invocation.words.size() != 2)
         return invocation.usage_error({"нужны вид и номер", "a kind and a number are needed"});
     TText problem;
-    const auto target = target_word(invocation.words[0], problem);
-    if (!target) return invocation.usage_error(problem);
-    const auto number = number_word(invocation.words[1], problem);
-    if (!number) return invocation.usage_error(problem);
+    const auto record = record_words(invocation.words, problem);
+    if (!record) return invocation.usage_error(problem);
     const bool clear = invocation.has("--clear-references");
-    return run_edit(invocation, [&] { return plan_delete(*target, *number, clear); });
+    return run_edit(invocation, [&] { return plan_delete(record->target, record->number, clear); });
 }
 
 }  // namespace

@@ -14,18 +14,18 @@ namespace {
 
 TText failure_text(const runtime::Exception& failure) { return {runtime::shown_message(failure), failure.what()}; }
 
-}  // namespace
-
-TSpeech speech_of(const TInvocation& invocation) {
-    return {invocation.program, invocation.language, invocation.format};
-}
-
 std::optional<content::fields::Target> target_word(const std::string& word, TText& problem) {
     const auto target = target_named(word);
     if (!target)
         problem = {"вид " + quoted(word) + " не знаком: " + target_words(),
                    "the kind " + quoted(word) + " is none of " + target_words()};
     return target;
+}
+
+}  // namespace
+
+TSpeech speech_of(const TInvocation& invocation) {
+    return {invocation.program, invocation.language, invocation.format};
 }
 
 std::optional<std::int32_t> number_word(const std::string& word, TText& problem) {
@@ -39,6 +39,14 @@ std::optional<content::fields::FileKind> layer_word(const std::optional<std::str
     if (*word == "ground") return content::fields::FileKind::Ground;
     problem = {"--layer: ground или decor", "--layer: ground or decor"};
     return std::nullopt;
+}
+
+std::optional<TRecordWords> record_words(const std::vector<std::string>& words, TText& problem) {
+    const auto target = target_word(words.at(0), problem);
+    if (!target) return std::nullopt;
+    const auto number = number_word(words.at(1), problem);
+    if (!number) return std::nullopt;
+    return TRecordWords{*target, *number};
 }
 
 int run_edit(const TInvocation& invocation, const std::function<TFolderEdit()>& plan) {

@@ -15,14 +15,12 @@ int insert_run(const TInvocation& invocation) {
     if (words.size() < 2 || words.size() > 3)
         return invocation.usage_error({"нужны вид, номер и, если нужно, сколько", "a kind, a number and maybe a count are needed"});
     TText problem;
-    const auto target = target_word(words[0], problem);
-    if (!target) return invocation.usage_error(problem);
-    const auto at = number_word(words[1], problem);
-    if (!at) return invocation.usage_error(problem);
+    const auto record = record_words(words, problem);
+    if (!record) return invocation.usage_error(problem);
     const auto count = words.size() == 3 ? number_word(words[2], problem) : std::optional<std::int32_t>(1);
     if (!count) return invocation.usage_error(problem);
     if (*count < 1) return invocation.usage_error({"сколько — от 1", "the count is 1 or more"});
-    return run_edit(invocation, [&] { return plan_insert(*target, *at, *count); });
+    return run_edit(invocation, [&] { return plan_insert(record->target, record->number, *count); });
 }
 
 }  // namespace

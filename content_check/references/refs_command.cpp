@@ -18,16 +18,14 @@ int refs_run(const TInvocation& invocation) {
     if (invocation.words.size() != 2)
         return invocation.usage_error({"нужны вид и номер", "a kind and a number are needed"});
     TText problem;
-    const auto target = target_word(invocation.words[0], problem);
-    if (!target) return invocation.usage_error(problem);
-    const auto number = number_word(invocation.words[1], problem);
-    if (!number) return invocation.usage_error(problem);
+    const auto record = record_words(invocation.words, problem);
+    if (!record) return invocation.usage_error(problem);
     const auto layer = layer_word(invocation.option("--layer"), problem);
     if (!layer) return invocation.usage_error(problem);
-    if (invocation.has("--layer") && *target != content::fields::Target::Tile)
+    if (invocation.has("--layer") && record->target != content::fields::Target::Tile)
         return invocation.usage_error({"--layer — только для tile", "--layer goes with tile only"});
     try {
-        return print_reference_list(speech_of(invocation), list_references(*target, *number, *layer), std::cout,
+        return print_reference_list(speech_of(invocation), list_references(record->target, record->number, *layer), std::cout,
                                     std::cerr);
     } catch (const runtime::Exception& failure) {
         return invocation.fail(kCannotRun, {std::string("папка не читается: ") + failure.what(),

@@ -45,15 +45,7 @@ bool changed_and_present(const runtime::TSeenFile& seen, const std::optional<run
 bool status_as_seen(const std::string& name, const runtime::TSeenFile& seen) {
     struct stat info {};
     if (::stat(name.c_str(), &info) != 0) return !seen.present && errno == ENOENT;
-    runtime::TSeenFile now = seen;
-    now.present = true;
-    now.status_known = true;
-    now.size = static_cast<std::uint64_t>(info.st_size);
-    now.modified_seconds = info.st_mtim.tv_sec;
-    now.modified_nanoseconds = info.st_mtim.tv_nsec;
-    now.device = static_cast<std::uint64_t>(info.st_dev);
-    now.inode = static_cast<std::uint64_t>(info.st_ino);
-    return seen.same_status(now);
+    return runtime::status_unchanged(seen, info);
 }
 
 class FolderWatch : public QObject {
