@@ -168,6 +168,23 @@ std::vector<T> agreed_items(const std::vector<TPlace<T>>& places) {
     return items;
 }
 
+// The merge of a file's places: the agreed version's text when nothing
+// conflicts, else the text with conflict marks; each conflict's message.
+template <class T>
+TMerged merged_places(const TFileKind& kind, const std::vector<TPlace<T>>& places, std::vector<T> TVersion::*items,
+                      bool count_line, const std::function<std::string(const T&)>& line_of) {
+    TMerged merged;
+    merged.conflicts = messages_of(places);
+    if (!any_conflict(places)) {
+        TVersion version;
+        version.*items = agreed_items(places);
+        merged.text = version_text(kind, version);
+        return merged;
+    }
+    merged.text = text_with_marks(segments_of<T>(places, count_line, line_of));
+    return merged;
+}
+
 std::string lines_region(const char* noun_ru, const char* noun_en, int first, int last, bool english) {
     return std::string(english ? noun_en : noun_ru) + " " + std::to_string(first) + (english ? " to " : " – ") +
            std::to_string(last);
@@ -207,17 +224,8 @@ TMerged merge_table(const TFileKind& kind, const TVersion& base, const TVersion&
         return place;
     };
     const auto places = merge_places(base.records, ours.records, theirs.records, rules);
-    TMerged merged;
-    merged.conflicts = messages_of(places);
-    if (!any_conflict(places)) {
-        TVersion version;
-        version.records = agreed_items(places);
-        merged.text = version_text(kind, version);
-        return merged;
-    }
-    merged.text = text_with_marks(segments_of<TRecord>(
-        places, true, [](const TRecord& record) { return table_files::format_record_line(record); }));
-    return merged;
+    return merged_places<TRecord>(kind, places, &TVersion::records, true,
+                                  [](const TRecord& record) { return table_files::format_record_line(record); });
 }
 
 TMerged merge_name_lines(const TFileKind& kind, const TVersion& base, const TVersion& ours, const TVersion& theirs) {
@@ -242,17 +250,8 @@ TMerged merge_name_lines(const TFileKind& kind, const TVersion& base, const TVer
         return place;
     };
     const auto places = merge_places(base.lines, ours.lines, theirs.lines, rules);
-    TMerged merged;
-    merged.conflicts = messages_of(places);
-    if (!any_conflict(places)) {
-        TVersion version;
-        version.lines = agreed_items(places);
-        merged.text = version_text(kind, version);
-        return merged;
-    }
-    merged.text =
-        text_with_marks(segments_of<std::string>(places, false, [](const std::string& line) { return line; }));
-    return merged;
+    return merged_places<std::string>(kind, places, &TVersion::lines, false,
+                                      [](const std::string& line) { return line; });
 }
 
 }  // namespace content_check::git
