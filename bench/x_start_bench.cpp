@@ -13,7 +13,9 @@
 // window's backing store). Medians are printed with their ratios: a window
 // with one caption, the floor of any window that shows text, beside the
 // empty window of its size, and each program beside the one-caption window
-// of its own size.
+// of its own size. A window of one of each of Qt's controls that the
+// editors are made of (and the caption) shows, beside the one-caption
+// window, what those controls cost a window by themselves.
 //
 // For each --idle-program, the share of one processor that the window
 // takes while nobody uses it is measured over SECONDS, beside the empty
@@ -300,19 +302,22 @@ void compare_starts(XServer& display, const std::vector<std::string>& programs, 
     }
 
     std::map<std::string, Starts> of_program;
-    std::map<std::pair<int, int>, Starts> of_empty, of_caption;
+    std::map<std::pair<int, int>, Starts> of_empty, of_caption, of_controls;
     for (int run = 0; run < runs; ++run) {
         for (const auto& program : started) {
             const auto size = sizes[program];
             if (const auto floor = start_once(display, empty_command(empty, size), folder)) of_empty[size].add(*floor);
             if (const auto s = start_once(display, empty_command(empty, size, "--caption"), folder))
                 of_caption[size].add(*s);
+            if (const auto s = start_once(display, empty_command(empty, size, "--controls"), folder))
+                of_controls[size].add(*s);
             if (const auto s = start_once(display, {program}, folder)) of_program[program].add(*s);
         }
     }
 
     std::printf("start-up, from the fork to the window mapped; median of %d runs; the one-caption windows beside\n"
-                "the empty ones, each program beside the one-caption window of its size:\n",
+                "the empty ones; a window of one of each of Qt's controls and each program beside the one-caption\n"
+                "window of its size:\n",
                 runs);
     std::printf("  %-24s %-8s %-19s   %-19s   %-19s   %s\n", "program", "window", "to mapped", "CPU to mapped",
                 "peak memory", "private files shared (MiB)");
@@ -321,6 +326,9 @@ void compare_starts(XServer& display, const std::vector<std::string>& programs, 
     // programs' windows.
     for (const auto& [size, floor] : of_caption)
         print_row("Qt window, one caption", size_text(size), floor, &of_empty[size]);
+    // What Qt's controls cost by themselves, beside the one-caption window.
+    for (const auto& [size, floor] : of_controls)
+        print_row("Qt's controls, one each", size_text(size), floor, &of_caption[size]);
     for (const auto& program : started) {
         print_row(base_name(program), size_text(sizes[program]), of_program[program], &of_caption[sizes[program]]);
     }
