@@ -105,8 +105,15 @@ void TForm1::save_unsaved_edits() {
 
 std::vector<std::string> TForm1::own_files() const { return ui::own_table_files(loots); }
 
+// The names window's rows are part of this window's edits: what was typed
+// there and not applied is dropped with the rest, and the rows show the
+// names file again.
 void TForm1::load_files_again() {
     ui::load_table_again(loots, [this] { Button1Click(); }, [this] { loader(); }, &ListBox1);
+    if (names_window_) {
+        names_window_->name_rows.read_name_rows();
+        names_window_->show_rows(1, content::TNameRows::kRowsRead);
+    }
 }
 
 std::vector<ui::TFollowedList> TForm1::followed_lists() {

@@ -41,6 +41,26 @@ TEST_F(LootsWithAnotherProgram, TheNamesWindowsOkAsksAboutACopyAnotherProgramWro
     EXPECT_EQ(messages.take_errors(), "");
 }
 
+// "Загрузить заново" after "OK" drops what was typed in the names window
+// with the rest of the window's unsaved edits: the rows show the names
+// file again, and a second "OK" has nothing of the dropped text to write.
+TEST_F(LootsWithAnotherProgram, LoadingAgainAfterTheNamesWindowsOkShowsTheNamesFileInItsRows) {
+    user::click(form->Button3);
+    const QString first_name = form2->name_edit.value(1);
+    user::type_into_value(form2->name_edit, 1, QStringLiteral("Стая"));
+    user::press_grid_key(form2->name_edit, Qt::Key_Return);
+    const std::string other_copy = ansi("Копия другой программы\r\n");
+    write_file("loot_name_file.cer", other_copy);
+    {
+        ui::testing::QuestionAnswers answers({QStringLiteral("Загрузить заново")});
+        user::click(form2->Button1);
+    }
+    EXPECT_EQ(form2->name_edit.value(1), first_name);
+    EXPECT_FALSE(form->has_unsaved_edits());
+    EXPECT_EQ(read_file("loot_name_file.cer"), other_copy);
+    EXPECT_EQ(messages.take_errors(), "");
+}
+
 // The item selectors offer what the item editor added after the loot
 // editor loaded, keeping the items they show and an unsaved chance.
 TEST_F(LootsWithAnotherProgram, TheSelectorsOfferAnItemAddedAfterTheLoad) {
