@@ -5,6 +5,7 @@
 #include "content/map_grid.h"
 #include "content_check/report.h"
 #include "runtime/int_text.h"
+#include "runtime/merge_conflict.h"
 #include "runtime/text_file.h"
 #include "table_files/record_line.h"
 #include "table_files/table_file.h"
@@ -190,12 +191,28 @@ std::string grid_form(const TFileKind& kind, std::string_view bytes, TSay say) {
     return out;
 }
 
+// A file with git's conflict marks holds two versions at once, which no
+// program reads: its lines as they are, by their numbers in the file.
+std::string conflict_form(const TFileKind& kind, std::string_view bytes, int first_mark, TSay say) {
+    std::string out = label_of(kind, say) +
+                      say(": конфликт слияния git, метки со строки ", ": a git merge conflict, marks from line ") +
+                      std::to_string(first_mark) +
+                      say("; строки файла как есть:\n", "; the file's lines as they are:\n");
+    for (TRawLines lines(bytes); !lines.at_end();) {
+        lines.next();
+        out += std::to_string(lines.number()) + "| " + visible_text(lines.bare()) + lines.end_note(say) + "\n";
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string text_form(const TFileKind& kind, std::string_view bytes, const TNamesAtHand& names, bool english) {
     const TSay say{english};
     if (bytes.empty() && kind.shape != Shape::NameList)
         return label_of(kind, say) + say(": (пустой файл)", ": (empty file)") + "\n";
+    if (const auto mark = runtime::first_merge_conflict_line(bytes); mark && kind.shape != Shape::Bitmap)
+        return conflict_form(kind, bytes, *mark, say);
     switch (kind.shape) {
         case Shape::RecordTable:
         case Shape::SpawnList: return records_form(kind, bytes, names, say);

@@ -121,3 +121,24 @@ TEST(TextForm, AMapAsItsRowsWithTheCellsApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file git left with conflict marks holds two versions at once: its form
+// says so and gives its lines as they are, by their line numbers, so that
+// no mark is taken for a record and no record for the one of another
+// number.
+TEST(TextForm, AFileWithConflictMarksShowsItsLinesAsTheyAre) {
+    const std::string names = runtime::utf8_to_ansi(
+        "Меч\r\n<<<<<<< ours\r\nЩит Б\r\n=======\r\nЩит С\r\n>>>>>>> theirs\r\nЛук\r\n");
+    EXPECT_EQ(form(FileKind::ItemNames, names),
+              "Названия предметов: конфликт слияния git, метки со строки 2; строки файла как есть:\n"
+              "1| Меч\n2| <<<<<<< ours\n3| Щит Б\n4| =======\n5| Щит С\n6| >>>>>>> theirs\n7| Лук\n");
+    EXPECT_TRUE(form(FileKind::Items, "2\r\n<<<<<<< ours\r\n1,1\r\n=======\r\n1,2\r\n>>>>>>> theirs\r\n", {}, true)
+                    .starts_with("Items: a git merge conflict, marks from line 2; the file's lines as they are:\n"
+                                 "1| 2\n2| <<<<<<< ours\n"));
+    EXPECT_TRUE(holds(form(FileKind::ItemNames, "a\n<<<<<<< x\nb\n=======\nc\n>>>>>>> y"),
+                      "6| >>>>>>> y [нет конца строки]"));
+}
+
+}  // namespace
